@@ -1,0 +1,96 @@
+// The multimedia kit: window, drawing, images, fonts, sound, keyboard, random
+// numbers and text files. This is the only interface the game uses to reach the
+// machine; everything behind it lives in src/platform/ and is the only code that
+// includes SDL.
+//
+// Handles are small integers. A failed load gives -1 (a text file: 0), and every
+// operation given a bad handle does nothing and returns -1. Texts are Shift-JIS
+// bytes; lengths are counted in bytes.
+#pragma once
+
+#include <cstdint>
+
+using KitColor = std::uint32_t;
+
+// Set-up, before InitKit.
+int SetWindowSize(int width, int height);
+int ChangeWindowMode(int windowed);
+int SetWindowTitle(const char* title);
+int SetLogOutput(int enabled);
+int SetWindowIconId(int iconId);
+
+// Options of our own build, also before InitKit. Headless: no visible window, no
+// audio device, no frame pacing (frames run as fast as the machine allows).
+struct KitOptions {
+    bool headless = false;
+};
+void SetKitOptions(const KitOptions& options);
+
+int InitKit();  // 0, or -1 on failure
+int EndKit();
+
+constexpr int kBackBuffer = -2;
+int SelectDrawTarget(int target);
+int PresentFrame();   // shows the frame and paces the loop at 60 frames a second
+int PumpMessages();   // non-zero once the window has been closed
+int ClearScreen();    // black
+int ReadAllKeys(std::uint8_t keys[256]);  // keys[scan code] = 1 while held
+
+// Drawing state.
+KitColor MakeColor(int r, int g, int b);
+constexpr int kBlendNone = 0;
+constexpr int kBlendAlpha = 1;
+int SetBlendMode(int mode, int alpha);
+int SetDrawTint(int r, int g, int b);
+int SetColorKey(int r, int g, int b);  // transparent colour of later loads
+
+// Images.
+int LoadImage(const char* path);  // BMP or PNG; -1 on failure
+int LoadImageCells(const char* path, int total, int columns, int rows, int cellWidth,
+                   int cellHeight, int* handles);  // 0, or -1 (handles then all -1)
+int FreeImage(int handle);
+int GetImageSize(int handle, int* width, int* height);
+int DrawImage(int x, int y, int handle, int transparent);
+int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transparent);
+int DrawImagePivoted(int x, int y, int pivotX, int pivotY, double scale, double angle,
+                     int handle, int transparent, int mirror);
+int DrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent,
+                     int mirror);
+int DrawRect(int x1, int y1, int x2, int y2, KitColor color, int filled);
+
+// Fonts. Type 18 is anti-aliased, 19 anti-aliased with an edge in the edge colour.
+constexpr int kFontAntialiased = 18;
+constexpr int kFontAntialiasedEdge = 19;
+int CreateFontToHandle(const char* face, int size, int thickness, int type, int charSet,
+                       int edgeSize, int italic, int handle);
+int MeasureText(const char* text, int length, int font);
+int DrawText(int x, int y, const char* text, KitColor color, int font, KitColor edgeColor);
+
+// Sound effects and music streams (Ogg Vorbis).
+constexpr int kPlayOnce = 1;
+constexpr int kPlayLoop = 3;
+int LoadSound(const char* path);
+int PlaySound(int handle, int playType, int fromStart);
+int IsSoundPlaying(int handle);  // 1, 0, or -1 for a bad handle
+int StopSound(int handle);
+int SetSoundVolume(int volume, int handle);  // 0..255
+
+// The one MIDI track.
+int LoadMidi(const char* path);
+int PlayMidi(int handle, int playType);
+int StopMidi();
+int IsMidiPlaying();
+
+// Random numbers: uniform in 0..max.
+int RandomInt(int max);
+void SeedRandom(std::uint32_t seed);
+
+// Text files, read line by line. Only CR LF ends a line; a line longer than the
+// buffer comes back in pieces, never splitting a double-byte character.
+int OpenFile(const char* path);  // handle, or 0 on failure
+int IsEndOfFile(int handle);     // 1 at the end
+int ReadLine(char* buffer, int size, int handle);
+int CloseFile(int handle);
+
+// The last presented frame as a 640 x 480 PNG (for replays and bug reports).
+int SaveScreenshot(const char* path);
