@@ -1,0 +1,18 @@
+// A character's request for one sound effect. Gameplay never plays a sound
+// itself: it fills a request and the frame loop starts, times and stops it.
+#pragma once
+
+constexpr int kSoundEffectCount = 35;
+
+constexpr int kSoundModeOnce = 0;      // play once and let the sound end by itself
+constexpr int kSoundModeLoop = 1;      // loop until the request ends, then stop
+constexpr int kSoundModeOnceCut = 2;   // play once and stop when the request ends
+
+struct SoundRequest {
+    int sound;      // sound-effect number 0..34
+    int volume;     // default volume of that sound, 0..255
+    int active;     // 1 while the request runs
+    int mode;
+    int length;     // frames
+    int countdown;  // frames left
+};
