@@ -1,0 +1,140 @@
+#include "maps/map_change.h"
+
+#include "audio/room_music.h"
+#include "audio/sound_effects.h"
+#include "frame/mode_flags.h"
+#include "maps/collision.h"
+#include "maps/map_loader.h"
+#include "maps/tile_layers.h"
+
+namespace {
+
+constexpr int kFadeModeNone = 0;
+constexpr int kFadeModeMapChange = 3;
+constexpr int kMapChangeMusicFadeFrames = 10;
+
+bool ValidMapId(int mapId) { return mapId >= 0 && mapId < kMapCount; }
+
+void RequestMapChangeSound(Player& player) {
+    SoundRequest& request = player.sounds[kSoundMapChange];
+    if (request.active == 1) {
+        return;
+    }
+    request.mode = kSoundModeOnce;
+    request.length = 0;
+    request.countdown = 0;
+    request.active = 1;
+}
+
+}  // namespace
+
+bool FindMapNumCell(const MapState& mapState, int value, int& column, int& row) {
+    for (int r = 0; r < mapState.height; ++r) {
+        for (int c = 0; c < mapState.width; ++c) {
+            if (CellValue(TileLayers[kMapNum], c, r) == value) {
+                column = c;
+                row = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MapChangeFadesMusic(int mapId, int previousMapId) {
+    if (mapId >= 6 && mapId <= 9) {
+        return true;
+    }
+    return (mapId == 5 && previousMapId == 6) ||
+           (mapId == 1 && (previousMapId == 8 || previousMapId == 9));
+}
+
+void DetectMapChange(MapState& mapState, Player& player, BgmBank& bgm) {
+    if (mapState.changePending == 1) {
+        return;
+    }
+    if (BoxTouchesLayer(player.x, player.y, 0, TileLayers[kMapOut]) == 0) {
+        return;
+    }
+    const int destination =
+        BoxCornerValue(TileLayers[kMapNum], player.boxWidth, player.boxHeight, player.x, player.y);
+    if (!ValidMapId(destination)) {
+        return;
+    }
+    const int direction =
+        BoxCornerValue(TileLayers[kMapOut], player.boxWidth, player.boxHeight, player.x, player.y);
+
+    mapState.previousMapId = mapState.mapId;
+    mapState.changePending = 1;
+    FadeMode = kFadeModeMapChange;
+    mapState.mapId = destination;
+    mapState.arrivalOffsetX = 0;
+    mapState.arrivalOffsetY = 0;
+    RequestMapChangeSound(player);
+    if (MapChangeFadesMusic(mapState.mapId, mapState.previousMapId)) {
+        StartMusicFadeOut(bgm, kMapChangeMusicFadeFrames);
+    }
+
+    // The offset carries the player's place along a multi-cell exit over to the
+    // arrival run; it is measured from the old room's first exit cell.
+    int column = 0;
+    int row = 0;
+    if (!FindMapNumCell(mapState, destination, column, row)) {
+        return;
+    }
+    switch (direction) {
+        case kExitUp:
+            mapState.arrivalOffsetX = player.prevX - kTileSize * column;
+            mapState.arrivalOffsetY = -kTileSize;
+            break;
+        case kExitDown:
+            mapState.arrivalOffsetX = player.prevX - kTileSize * column;
+            mapState.arrivalOffsetY = kTileSize;
+            break;
+        case kExitLeft:
+            mapState.arrivalOffsetX = -kTileSize;
+            mapState.arrivalOffsetY = player.prevY - kTileSize * row;
+            break;
+        case kExitRight:
+            mapState.arrivalOffsetX = kTileSize;
+            mapState.arrivalOffsetY = player.prevY - kTileSize * row;
+            break;
+        default:
+            break;
+    }
+}
+
+void PlaceAtArrival(const MapState& mapState, Player& player) {
+    int column = 0;
+    int row = 0;
+    if (!FindMapNumCell(mapState, mapState.previousMapId, column, row)) {
+        return;
+    }
+    player.x = kTileSize * column + mapState.arrivalOffsetX;
+    player.y = kTileSize * row + mapState.arrivalOffsetY;
+    player.prevX = player.x;
+    player.prevY = player.y;
+}
+
+void EnterMap(MapState& mapState) {
+    LoadMap(mapState);
+    // The characters, the enemies and the thirty gimmicks are placed from the
+    // new layers here as their records join the game: PlaceNpcs, SpawnEnemies,
+    // then PlaceGimmicks for gimmick numbers 0..29.
+}
+
+void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm) {
+    if (mapState.changePending == 0) {
+        return;
+    }
+    mapState.changePending = 0;
+    FadeMode = kFadeModeNone;
+    // A step in progress is abandoned.
+    player.stepX = 0;
+    player.stepY = 0;
+    player.moving = 0;
+    EnterMap(mapState);
+    // Until the gimmick states join the game neither room puzzle counts as done.
+    PlayRoomMusic(bgm, mapState.mapId, mapState.previousMapId, 0, 0);
+    PlaceAtArrival(mapState, player);
+}
