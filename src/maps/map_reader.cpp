@@ -1,0 +1,64 @@
+#include "maps/map_reader.h"
+
+#include "maps/map_text.h"
+#include "platform/kit.h"
+
+#include <cstring>
+
+namespace {
+
+// File values the game can use: 0 for empty or an editor tile number up to the
+// size of the tile image table.
+constexpr int kLargestTileNumber = kTileImageCapacity;
+
+int ClampMapSize(int tiles) {
+    if (tiles < 0) return 0;
+    return tiles > kGridSize ? kGridSize : tiles;
+}
+
+void ReadMapSize(const char* line, MapState& state) {
+    int value = 0;
+    if (ReadAttribute(line, "width", &value)) state.width = ClampMapSize(value);
+    if (ReadAttribute(line, "height", &value)) state.height = ClampMapSize(value);
+}
+
+// One row of comma-separated values: read a number where we stand, then move
+// just past the next comma. A row that runs out early leaves its last cells alone.
+void ReadRow(const char* line, std::int32_t* row, int width) {
+    const char* at = line;
+    for (int column = 0; column < width && *at != '\0'; ++column) {
+        const int value = ReadDecimal(at, nullptr);
+        row[column] = (value >= 0 && value <= kLargestTileNumber) ? value - 1 : -1;
+        const char* comma = std::strchr(at, ',');
+        at = comma != nullptr ? comma + 1 : at + std::strlen(at);
+    }
+}
+
+}  // namespace
+
+void ReadMapLines(const char* path, MapState& state) {
+    mapLineCount = 0;
+    const int file = OpenFile(path);
+    if (file == 0) return;
+    char dropped[kMapLineLength];
+    while (IsEndOfFile(file) != 1) {
+        char* line = mapLineCount < kMapLineCapacity ? MapLines[mapLineCount] : dropped;
+        if (ReadLine(line, kMapLineLength, file) < 0) break;
+        if (std::strstr(line, "orientation") != nullptr) ReadMapSize(line, state);
+        if (line != dropped) ++mapLineCount;
+    }
+    CloseFile(file);
+}
+
+void ReadLayer(TileGrid& grid, const char* name, int width) {
+    if (width > kGridSize) width = kGridSize;
+    int line = 0;
+    while (line < mapLineCount && std::strstr(MapLines[line], name) == nullptr) ++line;
+    if (line == mapLineCount) return;
+    // The line after the name is the start tag of the CSV data.
+    line += 2;
+    for (int row = 0; row < kGridSize && line < mapLineCount; ++row, ++line) {
+        if (std::strstr(MapLines[line], "</data>") != nullptr) return;
+        ReadRow(MapLines[line], &grid.cells[row * kGridSize], width);
+    }
+}
