@@ -92,5 +92,8 @@ int IsEndOfFile(int handle);     // 1 at the end
 int ReadLine(char* buffer, int size, int handle);
 int CloseFile(int handle);
 
-// The last presented frame as a 640 x 480 PNG (for replays and bug reports).
+// The frame in the back buffer as a 640 x 480 PNG (for replays and bug reports).
+// Between two frames this is the finished frame that the next PresentFrame shows.
 int SaveScreenshot(const char* path);
+// The same frame as 640 x 480 pixels 0xAARRGGBB, row by row (for tests).
+int ReadScreenPixels(std::uint32_t* pixels);

@@ -1,0 +1,266 @@
+// Fonts and text. Faces are found through fontconfig; the game's two faces,
+// which Linux does not have, stand in as a proportional Mincho and a clean sans.
+// Texts arrive as Shift-JIS (code page 932) and are converted for rendering.
+// Rendered texts are kept in a bounded cache so a text drawn every frame is
+// rendered once.
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <iconv.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxFonts = 64;
+constexpr int kTextCacheSize = 128;
+constexpr int kMaxCachedText = 512;
+constexpr int kMaxTextBytes = 4096;
+constexpr int kDefaultFontSize = 16;
+
+// "ＭＳ Ｐ明朝" in Shift-JIS: full-width M, S, space, P, then the two kanji.
+constexpr char kMinchoFace[] = "\x82\x6C\x82\x72\x81\x40\x82\x6F\x96\xBE\x92\xA9";
+constexpr char kMinchoStandIn[] = "IPAPMincho";
+constexpr char kSansFace[] = "Verdana";
+constexpr char kSansStandIn[] = "DejaVu Sans";
+
+struct Font {
+    TTF_Font* font = nullptr;
+    TTF_Font* edgeFont = nullptr;  // the same face with an outline, for type 19
+    int edge = 0;                  // outline width in pixels, 0 without an edge
+};
+
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int font = 0;
+    KitColor color = 0;
+    KitColor edgeColor = 0;
+    int length = 0;
+    char text[kMaxCachedText] = {};
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+Font Fonts[kMaxFonts];
+CachedText TextCache[kTextCacheSize];
+std::uint64_t TextUseClock = 0;
+iconv_t ShiftJisToUtf8 = reinterpret_cast<iconv_t>(-1);
+char Utf8Buffer[kMaxTextBytes * 3 + 1];
+
+Font* FontOf(int handle) {
+    if (handle < 1 || handle > kMaxFonts || Fonts[handle - 1].font == nullptr) return nullptr;
+    return &Fonts[handle - 1];
+}
+
+// Converts up to length bytes (stopping at a zero byte) into Utf8Buffer. A byte
+// that is not valid Shift-JIS is shown as "?" rather than dropping the rest.
+const char* ToUtf8(const char* text, int length) {
+    Utf8Buffer[0] = '\0';
+    if (text == nullptr || length <= 0) return Utf8Buffer;
+    if (length > kMaxTextBytes) length = kMaxTextBytes;
+    const auto actual = static_cast<int>(strnlen(text, static_cast<std::size_t>(length)));
+    char* in = const_cast<char*>(text);
+    std::size_t inLeft = static_cast<std::size_t>(actual);
+    char* out = Utf8Buffer;
+    std::size_t outLeft = sizeof Utf8Buffer - 1;
+    if (ShiftJisToUtf8 == reinterpret_cast<iconv_t>(-1)) {
+        std::memcpy(out, in, inLeft);
+        out += inLeft;
+    } else {
+        iconv(ShiftJisToUtf8, nullptr, nullptr, nullptr, nullptr);
+        while (inLeft > 0 && outLeft > 0) {
+            if (iconv(ShiftJisToUtf8, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) break;
+            if (outLeft == 0) break;
+            *out++ = '?';
+            --outLeft;
+            ++in;
+            --inLeft;
+        }
+    }
+    *out = '\0';
+    return Utf8Buffer;
+}
+
+// The file of the face fontconfig finds best for the pattern, or false.
+bool MatchFontFile(const char* family, char* path, int pathSize) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    if (pattern == nullptr) return false;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    bool found = false;
+    if (match != nullptr) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
+            std::snprintf(path, static_cast<std::size_t>(pathSize), "%s", reinterpret_cast<const char*>(file));
+            found = true;
+        }
+        FcPatternDestroy(match);
+    }
+    return found;
+}
+
+const char* StandInFamily(const char* face) {
+    if (std::strcmp(face, kMinchoFace) == 0) return kMinchoStandIn;
+    if (std::strcmp(face, kSansFace) == 0) return kSansStandIn;
+    static char converted[256];
+    std::snprintf(converted, sizeof converted, "%s", ToUtf8(face, static_cast<int>(std::strlen(face))));
+    return converted;
+}
+
+void DropCachedText(CachedText& entry) {
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    entry = CachedText{};
+}
+
+SDL_Texture* RenderText(const Font& font, const char* utf8, KitColor color, KitColor edgeColor) {
+    const SDL_Color inner{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                          static_cast<Uint8>(color), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font.font, utf8, inner);
+    if (surface == nullptr) return nullptr;
+    if (font.edgeFont != nullptr) {
+        const SDL_Color outer{static_cast<Uint8>(edgeColor >> 16), static_cast<Uint8>(edgeColor >> 8),
+                              static_cast<Uint8>(edgeColor), 255};
+        SDL_Surface* outline = TTF_RenderUTF8_Blended(font.edgeFont, utf8, outer);
+        if (outline != nullptr) {
+            SDL_Rect at{font.edge, font.edge, surface->w, surface->h};
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(surface, nullptr, outline, &at);
+            SDL_FreeSurface(surface);
+            surface = outline;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// The cached rendering of the text, rendering it into the least recently used
+// entry when it is not there; null for a text too long to cache.
+CachedText* CachedRendering(int fontHandle, const Font& font, const char* text, int length, KitColor color,
+                            KitColor edgeColor) {
+    if (length >= kMaxCachedText) return nullptr;
+    CachedText* oldest = &TextCache[0];
+    for (CachedText& entry : TextCache) {
+        if (entry.texture != nullptr && entry.font == fontHandle && entry.length == length && entry.color == color &&
+            entry.edgeColor == edgeColor && std::memcmp(entry.text, text, static_cast<std::size_t>(length)) == 0) {
+            entry.lastUsed = ++TextUseClock;
+            return &entry;
+        }
+        if (entry.lastUsed < oldest->lastUsed) oldest = &entry;
+    }
+    DropCachedText(*oldest);
+    SDL_Texture* texture = RenderText(font, ToUtf8(text, length), color, edgeColor);
+    if (texture == nullptr) return nullptr;
+    oldest->texture = texture;
+    oldest->font = fontHandle;
+    oldest->color = color;
+    oldest->edgeColor = edgeColor;
+    oldest->length = length;
+    std::memcpy(oldest->text, text, static_cast<std::size_t>(length));
+    oldest->lastUsed = ++TextUseClock;
+    SDL_QueryTexture(texture, nullptr, nullptr, &oldest->width, &oldest->height);
+    return oldest;
+}
+
+void DrawTextTexture(SDL_Texture* texture, int x, int y) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(KitDraw.tintR), static_cast<Uint8>(KitDraw.tintG),
+                           static_cast<Uint8>(KitDraw.tintB));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(KitDraw.blendMode == kBlendAlpha ? KitDraw.blendAlpha : 255));
+    const SDL_Rect target{x, y, width, height};
+    SDL_RenderCopy(KitRenderer, texture, nullptr, &target);
+}
+
+}  // namespace
+
+bool InitKitFonts() {
+    if (TTF_Init() != 0) return false;
+    if (FcInit() == FcFalse) {
+        TTF_Quit();
+        return false;
+    }
+    ShiftJisToUtf8 = iconv_open("UTF-8", "CP932");
+    if (ShiftJisToUtf8 == reinterpret_cast<iconv_t>(-1)) ShiftJisToUtf8 = iconv_open("UTF-8", "SHIFT_JIS");
+    return true;
+}
+
+void EndKitFonts() {
+    for (CachedText& entry : TextCache) DropCachedText(entry);
+    for (Font& font : Fonts) {
+        if (font.font != nullptr) TTF_CloseFont(font.font);
+        if (font.edgeFont != nullptr) TTF_CloseFont(font.edgeFont);
+        font = Font{};
+    }
+    if (ShiftJisToUtf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(ShiftJisToUtf8);
+    ShiftJisToUtf8 = reinterpret_cast<iconv_t>(-1);
+    FcFini();
+    TTF_Quit();
+}
+
+// charSet and thickness are accepted and not used: the stand-in faces have one
+// weight and cover Japanese and Latin text alike. An edge size of -1 means 1 pixel.
+int CreateFontToHandle(const char* face, int size, int thickness, int type, int charSet, int edgeSize,
+                       int italic, int handle) {
+    if (KitRenderer == nullptr || face == nullptr) return -1;
+    int slot = 0;
+    while (slot < kMaxFonts && Fonts[slot].font != nullptr) ++slot;
+    if (slot == kMaxFonts) return -1;
+    char path[1024];
+    if (!MatchFontFile(StandInFamily(face), path, sizeof path)) return -1;
+    const int pixelSize = size > 0 ? size : kDefaultFontSize;
+    Font font;
+    font.font = TTF_OpenFont(path, pixelSize);
+    if (font.font == nullptr) return -1;
+    if (italic != 0) TTF_SetFontStyle(font.font, TTF_STYLE_ITALIC);
+    if (type == kFontAntialiasedEdge) {
+        font.edge = edgeSize > 0 ? edgeSize : 1;
+        font.edgeFont = TTF_OpenFont(path, pixelSize);
+        if (font.edgeFont == nullptr) {
+            TTF_CloseFont(font.font);
+            return -1;
+        }
+        if (italic != 0) TTF_SetFontStyle(font.edgeFont, TTF_STYLE_ITALIC);
+        TTF_SetFontOutline(font.edgeFont, font.edge);
+    }
+    Fonts[slot] = font;
+    return slot + 1;
+}
+
+int MeasureText(const char* text, int length, int font) {
+    Font* entry = FontOf(font);
+    if (entry == nullptr || text == nullptr) return -1;
+    const char* utf8 = ToUtf8(text, length);
+    if (utf8[0] == '\0') return 0;
+    int width = 0;
+    if (TTF_SizeUTF8(entry->font, utf8, &width, nullptr) != 0) return -1;
+    return width;
+}
+
+int DrawText(int x, int y, const char* text, KitColor color, int font, KitColor edgeColor) {
+    Font* entry = FontOf(font);
+    if (entry == nullptr || text == nullptr || KitRenderer == nullptr) return -1;
+    const auto length = static_cast<int>(strnlen(text, kMaxTextBytes));
+    if (length == 0) return 0;
+    if (entry->edgeFont == nullptr) edgeColor = 0;  // so the cache does not split on an unused colour
+    const int drawX = x - entry->edge;
+    const int drawY = y - entry->edge;
+    if (CachedText* cached = CachedRendering(font, *entry, text, length, color, edgeColor)) {
+        DrawTextTexture(cached->texture, drawX, drawY);
+        return 0;
+    }
+    SDL_Texture* texture = RenderText(*entry, ToUtf8(text, length), color, edgeColor);
+    if (texture == nullptr) return -1;
+    DrawTextTexture(texture, drawX, drawY);
+    SDL_DestroyTexture(texture);
+    return 0;
+}

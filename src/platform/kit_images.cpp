@@ -1,0 +1,266 @@
+// Images: loading under the colour key, cutting sheets into cells, and every
+// draw operation with the tint and blend mode in force.
+//
+// A handle names a rectangle of a texture. LoadImageCells makes one texture and
+// one handle per cell; the texture is freed when its last handle is.
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMaxImages = 32768;
+constexpr int kMaxTextures = 8192;
+constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+
+struct Texture {
+    SDL_Texture* texture = nullptr;
+    int handles = 0;  // live image handles cut from it
+};
+
+struct Image {
+    int texture = -1;  // index into Textures, -1 while the handle is free
+    SDL_Rect rect{};
+};
+
+Texture Textures[kMaxTextures];
+Image Images[kMaxImages];
+// Free image slots as a stack, so loads and frees cost no search.
+int FreeImages[kMaxImages];
+int FreeImageCount = 0;
+
+// Handles are 1..kMaxImages: 0 is never a valid image, as callers use it for "none".
+Image* ImageOf(int handle) {
+    if (KitRenderer == nullptr || handle < 1 || handle > kMaxImages) return nullptr;
+    Image& image = Images[handle - 1];
+    return image.texture < 0 ? nullptr : &image;
+}
+
+int FindFreeTexture() {
+    for (int i = 0; i < kMaxTextures; ++i) {
+        if (Textures[i].texture == nullptr) return i;
+    }
+    return -1;
+}
+
+// Loads the file as a texture whose pixels of the current colour key are transparent.
+int LoadTexture(const char* path) {
+    if (KitRenderer == nullptr || path == nullptr) return -1;
+    const int slot = FindFreeTexture();
+    if (slot < 0) return -1;
+    SDL_Surface* loaded = IMG_Load(path);
+    if (loaded == nullptr) return -1;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (pixels == nullptr) return -1;
+    const std::uint32_t key = (static_cast<std::uint32_t>(KitDraw.keyR) << 16) |
+                              (static_cast<std::uint32_t>(KitDraw.keyG) << 8) |
+                              static_cast<std::uint32_t>(KitDraw.keyB);
+    for (int y = 0; y < pixels->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            if ((row[x] & 0x00FFFFFFu) == key) row[x] &= 0x00FFFFFFu;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, pixels);
+    SDL_FreeSurface(pixels);
+    if (texture == nullptr) return -1;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Textures[slot].texture = texture;
+    Textures[slot].handles = 0;
+    return slot;
+}
+
+void ReleaseTextureIfUnused(int slot) {
+    if (Textures[slot].handles > 0 || Textures[slot].texture == nullptr) return;
+    SDL_DestroyTexture(Textures[slot].texture);
+    Textures[slot].texture = nullptr;
+}
+
+int NewImage(int textureSlot, const SDL_Rect& rect) {
+    if (FreeImageCount == 0) return -1;
+    const int index = FreeImages[--FreeImageCount];
+    Images[index].texture = textureSlot;
+    Images[index].rect = rect;
+    ++Textures[textureSlot].handles;
+    return index + 1;
+}
+
+void ApplyDrawState(SDL_Texture* texture, int transparent) {
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(KitDraw.tintR), static_cast<Uint8>(KitDraw.tintG),
+                           static_cast<Uint8>(KitDraw.tintB));
+    const bool blended = KitDraw.blendMode == kBlendAlpha;
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blended ? KitDraw.blendAlpha : 255));
+    // Without the transparent flag an opaque draw shows the keyed pixels too.
+    SDL_SetTextureBlendMode(texture, (transparent != 0 || blended) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_FPoint* centre,
+                  int transparent, int mirror) {
+    Image* image = ImageOf(handle);
+    if (image == nullptr) return -1;
+    SDL_Texture* texture = Textures[image->texture].texture;
+    ApplyDrawState(texture, transparent);
+    SDL_FRect destination = target;
+    int flip = mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // A rectangle given right to left or bottom to top draws the image reversed.
+    if (destination.w < 0) {
+        destination.x += destination.w;
+        destination.w = -destination.w;
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (destination.h < 0) {
+        destination.y += destination.h;
+        destination.h = -destination.h;
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    const int result = SDL_RenderCopyExF(KitRenderer, texture, &image->rect, &destination, angle * kDegreesPerRadian,
+                                         centre, static_cast<SDL_RendererFlip>(flip));
+    return result == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+void InitKitImages() {
+    for (int i = 0; i < kMaxImages; ++i) {
+        Images[i].texture = -1;
+        FreeImages[i] = kMaxImages - 1 - i;  // lowest handles first
+    }
+    FreeImageCount = kMaxImages;
+}
+
+void EndKitImages() {
+    for (Texture& texture : Textures) {
+        if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
+        texture = Texture{};
+    }
+    for (Image& image : Images) image.texture = -1;
+    FreeImageCount = 0;
+}
+
+KitColor MakeColor(int r, int g, int b) {
+    return (static_cast<KitColor>(r & 0xFF) << 16) | (static_cast<KitColor>(g & 0xFF) << 8) |
+           static_cast<KitColor>(b & 0xFF);
+}
+
+int SetBlendMode(int mode, int alpha) {
+    if (mode != kBlendNone && mode != kBlendAlpha) return -1;
+    KitDraw.blendMode = mode;
+    KitDraw.blendAlpha = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+    return 0;
+}
+
+int SetDrawTint(int r, int g, int b) {
+    KitDraw.tintR = r < 0 ? 0 : (r > 255 ? 255 : r);
+    KitDraw.tintG = g < 0 ? 0 : (g > 255 ? 255 : g);
+    KitDraw.tintB = b < 0 ? 0 : (b > 255 ? 255 : b);
+    return 0;
+}
+
+int SetColorKey(int r, int g, int b) {
+    KitDraw.keyR = r & 0xFF;
+    KitDraw.keyG = g & 0xFF;
+    KitDraw.keyB = b & 0xFF;
+    return 0;
+}
+
+int LoadImage(const char* path) {
+    const int slot = LoadTexture(path);
+    if (slot < 0) return -1;
+    SDL_Rect rect{0, 0, 0, 0};
+    SDL_QueryTexture(Textures[slot].texture, nullptr, nullptr, &rect.w, &rect.h);
+    const int handle = NewImage(slot, rect);
+    ReleaseTextureIfUnused(slot);
+    return handle;
+}
+
+int LoadImageCells(const char* path, int total, int columns, int rows, int cellWidth, int cellHeight,
+                   int* handles) {
+    if (handles == nullptr || total <= 0) return -1;
+    for (int i = 0; i < total; ++i) handles[i] = -1;
+    if (columns <= 0 || rows <= 0 || cellWidth <= 0 || cellHeight <= 0 || total > columns * rows ||
+        total > FreeImageCount) {
+        return -1;
+    }
+    const int slot = LoadTexture(path);
+    if (slot < 0) return -1;
+    for (int i = 0; i < total; ++i) {
+        const SDL_Rect rect{(i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight};
+        handles[i] = NewImage(slot, rect);
+    }
+    return 0;
+}
+
+int FreeImage(int handle) {
+    Image* image = ImageOf(handle);
+    if (image == nullptr) return -1;
+    const int slot = image->texture;
+    image->texture = -1;
+    FreeImages[FreeImageCount++] = handle - 1;
+    --Textures[slot].handles;
+    ReleaseTextureIfUnused(slot);
+    return 0;
+}
+
+int GetImageSize(int handle, int* width, int* height) {
+    Image* image = ImageOf(handle);
+    if (image == nullptr) return -1;
+    if (width != nullptr) *width = image->rect.w;
+    if (height != nullptr) *height = image->rect.h;
+    return 0;
+}
+
+int DrawImage(int x, int y, int handle, int transparent) {
+    Image* image = ImageOf(handle);
+    if (image == nullptr) return -1;
+    const SDL_FRect target{static_cast<float>(x), static_cast<float>(y), static_cast<float>(image->rect.w),
+                           static_cast<float>(image->rect.h)};
+    return DrawImageRect(handle, target, 0.0, nullptr, transparent, 0);
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
+    const SDL_FRect target{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
+                           static_cast<float>(y2 - y1)};
+    return DrawImageRect(handle, target, 0.0, nullptr, transparent, 0);
+}
+
+int DrawImagePivoted(int x, int y, int pivotX, int pivotY, double scale, double angle, int handle,
+                     int transparent, int mirror) {
+    Image* image = ImageOf(handle);
+    if (image == nullptr) return -1;
+    const auto s = static_cast<float>(scale);
+    const SDL_FPoint centre{static_cast<float>(pivotX) * s, static_cast<float>(pivotY) * s};
+    const SDL_FRect target{static_cast<float>(x) - centre.x, static_cast<float>(y) - centre.y,
+                           static_cast<float>(image->rect.w) * s, static_cast<float>(image->rect.h) * s};
+    return DrawImageRect(handle, target, angle, &centre, transparent, mirror);
+}
+
+int DrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent, int mirror) {
+    Image* image = ImageOf(handle);
+    if (image == nullptr) return -1;
+    const auto s = static_cast<float>(scale);
+    const float width = static_cast<float>(image->rect.w) * s;
+    const float height = static_cast<float>(image->rect.h) * s;
+    const SDL_FPoint centre{width / 2.0f, height / 2.0f};
+    const SDL_FRect target{static_cast<float>(x) - centre.x, static_cast<float>(y) - centre.y, width, height};
+    return DrawImageRect(handle, target, angle, &centre, transparent, mirror);
+}
+
+int DrawRect(int x1, int y1, int x2, int y2, KitColor color, int filled) {
+    if (KitRenderer == nullptr) return -1;
+    const int r = static_cast<int>((color >> 16) & 0xFF) * KitDraw.tintR / 255;
+    const int g = static_cast<int>((color >> 8) & 0xFF) * KitDraw.tintG / 255;
+    const int b = static_cast<int>(color & 0xFF) * KitDraw.tintB / 255;
+    const bool blended = KitDraw.blendMode == kBlendAlpha;
+    SDL_SetRenderDrawBlendMode(KitRenderer, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(KitRenderer, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
+                           static_cast<Uint8>(blended ? KitDraw.blendAlpha : 255));
+    // The right and bottom edges are exclusive: (0, 0, 640, 480) covers the screen.
+    const SDL_Rect rect{x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, std::abs(x2 - x1), std::abs(y2 - y1)};
+    const int result = filled != 0 ? SDL_RenderFillRect(KitRenderer, &rect) : SDL_RenderDrawRect(KitRenderer, &rect);
+    return result == 0 ? 0 : -1;
+}

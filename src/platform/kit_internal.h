@@ -1,0 +1,43 @@
+// State shared by the kit's own files; nothing outside src/platform/ sees it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+struct KitWindowSettings {
+    int width = 640;
+    int height = 480;
+    int windowed = 1;
+    char title[128] = "";
+    int iconId = 0;
+    bool headless = false;
+};
+
+struct KitDrawState {
+    int blendMode = 0;  // kBlendNone or kBlendAlpha
+    int blendAlpha = 255;
+    int tintR = 255;
+    int tintG = 255;
+    int tintB = 255;
+    int keyR = 255;
+    int keyG = 255;
+    int keyB = 255;
+};
+
+constexpr int kLogicalWidth = 640;
+constexpr int kLogicalHeight = 480;
+
+extern KitWindowSettings KitWindow;
+extern KitDrawState KitDraw;
+extern SDL_Renderer* KitRenderer;  // null before InitKit and after EndKit
+// Frames presented since InitKit: the clock that sound playing times follow.
+extern std::uint64_t KitFramesPresented;
+
+// Start and end of the parts that need the kit's renderer or audio.
+void InitKitImages();
+void EndKitImages();
+bool InitKitFonts();
+void EndKitFonts();
+void InitKitSound();
+void EndKitSound();
