@@ -1,0 +1,68 @@
+// The playing frame, step by step in the order the game runs them. Each step
+// has its line here; a subsystem's call goes on its line.
+#include "frame/frame_loop.h"
+
+#include "frame/mode_flags.h"
+
+namespace {
+
+// A fade ramp of the screen transition suspends the whole world update.
+bool FadeRampRunning(const GameState& game) {
+    (void)game;
+    return false;
+}
+
+}  // namespace
+
+// 5a. The world update, only while no fade ramp runs.
+void UpdateWorld(GameState& game) {
+    if (FadeRampRunning(game)) return;
+    // 5a.1 A map change taking place: stop the old room's sound requests and
+    //      sounds (all but 23), cut every running effect and cast circle.
+    // 5a.2 ApplyMapChange.
+    // 5a.3 In FadeMode 0 or 3 the camera focus becomes the player; UpdateCamera.
+    // 5a.4 UpdatePlayer.
+    // 5a.5 EventRunningPrev = EventRunning.
+    EventRunningPrev = EventRunning;
+    // 5a.6 UpdateNpcs.
+    // 5a.7 UpdateEnemies for the nine enemies of the current map.
+    // 5a.8 Unless MenuOpen: the seven enemy attacks per slot, previousHp = hp,
+    //      the skill steps, RunWrathTrap.
+    // 5a.9 HandleGimmickRequest.
+    // 5a.10 UpdateGimmicks.
+    // 5a.11 Unless MenuOpen: CheckEventCells, StepEventScene x 16.
+    // 5a.12 DetectMapChange.
+}
+
+// 5b. The world drawing, only while FadeMode is not 4.
+void DrawWorld(GameState& game) {
+    (void)game;
+    // 5b.1 DrawLayer mapFloor, mapObs, mapUnder.
+    // 5b.2 The gimmick instances (and their touch points).
+    // 5b.3 DrawPlayer.
+    // 5b.4 DrawNpc x 3.
+    // 5b.5 DrawEnemy x 9, then eventEnemy.
+    // 5b.6 DrawLayer mapTop.
+    // 5b.7 DrawEffect for the player effects.
+    // 5b.8 DrawEffect for the enemy effects.
+    // 5b.9 DrawAnimatorOnce for the death animations.
+    // 5b.10 DrawEffect for the wrath trap.
+    // 5b.11 DrawAnimatorOnce for gimmickAnims, then eventAnims.
+    // 5b.12 The darkness veil.
+    // 5b.13 In FadeMode 1, the letterbox bars.
+    // 5b.14 DrawEndRoll.
+    // 5b.15 GameMenuStep.
+    // 5b.16 Unless MenuOpen or EventRunning: StatusPanel, HotKeyPanel.
+}
+
+// 5c. In every playing frame.
+void RunAlwaysSteps(GameState& game) {
+    (void)game;
+    // 5c.1 StepScreenTransition.
+    // 5c.2 DrawMessageWindow.
+    // 5c.3 StepMusicFade.
+    // 5c.4 DrawBook.
+    // 5c.5 ProcessSoundRequests.
+    // 5c.6 The player's prevX, prevY.
+    // 5c.7 The CurrentMusic scan.
+}

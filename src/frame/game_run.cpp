@@ -1,0 +1,59 @@
+#include "frame/game_run.h"
+
+#include "frame/frame_loop.h"
+#include "frame/game_start.h"
+#include "frame/mode_flags.h"
+#include "frame/replay.h"
+#include "platform/kit.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+int RunGame(const LaunchOptions& options) {
+    const bool replaying = options.replayPath[0] != '\0';
+    const bool recording = options.recordPath[0] != '\0';
+    ReplaySession replay;
+    if (replaying) {
+        char error[1024];
+        if (!StartReplay(options.replayPath, &replay, error, sizeof error)) {
+            std::fprintf(stderr, "velmora: %s\n", error);
+            return 2;
+        }
+    }
+
+    if (StartKit(options.headless) != 0) return -1;
+
+    // A replay starts from a known seed (its script may set another); a game
+    // played by hand from the clock, written into its recording.
+    std::uint32_t seed = replaying ? 0U : static_cast<std::uint32_t>(std::time(nullptr));
+    if (options.hasSeed) seed = options.seed;
+    SeedRandom(seed);
+    ReplayRecorder recorder;
+    if (recording && !StartRecording(&recorder, options.recordPath, seed)) {
+        std::fprintf(stderr, "velmora: %s: cannot write the recording\n", options.recordPath);
+        EndKit();
+        return 2;
+    }
+
+    std::memset(KeyState, 0, sizeof KeyState);
+    std::memset(PrevKeyState, 0, sizeof PrevKeyState);
+    // Made once, large and fixed-size; it outlives the loop.
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+
+    for (;;) {
+        if (replaying && !PrepareReplayFrame(replay, *game)) break;
+        const FrameResult result = RunFrame(*game, replaying ? replay.keys : nullptr);
+        if (result == FrameResult::kLeftAtHead) break;
+        if (recording) RecordFrame(recorder, KeyState);
+        if (result == FrameResult::kQuit) break;
+    }
+    if (replaying) FinishReplay(replay, *game);
+    if (recording) FinishRecording(recorder);
+
+    EndKit();
+    return replaying && replay.failures > 0 ? 1 : 0;
+}

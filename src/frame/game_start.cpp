@@ -1,0 +1,72 @@
+#include "frame/game_start.h"
+
+#include "frame/mode_flags.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 480;
+constexpr int kProgramIconId = 101;
+
+}  // namespace
+
+int StartKit(bool headless) {
+    SetWindowSize(kWindowWidth, kWindowHeight);
+    ChangeWindowMode(1);
+    SetWindowTitle("Velmora ver1.03");
+    SetLogOutput(0);
+    SetWindowIconId(kProgramIconId);
+    KitOptions options;
+    options.headless = headless;
+    SetKitOptions(options);
+    return InitKit();
+}
+
+// Each numbered step has its place here even before its subsystem exists, so
+// the order of the reset stays the order of the game.
+void ResetGameState(GameState& game, ResetForm form) {
+    const bool startUp = form == ResetForm::kStartUp;
+
+    // 1. Reset form: hot-key tables to 0, free the map's tile images, stop the
+    //    playing sound effects of seBank, StopAllMusic, FadeMode = 0.
+    if (!startUp) {
+        FadeMode = 0;
+    }
+    // 2. Start-up form: bgm fade state 0, LoadMusic, LoadEffectSheets, ClearSaveSlot x 5.
+    // 3. ResetPlayer; start-up form: LoadPlayerImages.
+    // 4. The player effects, their cast circles and animators.
+    //    A cast cut short by the reset never launches, and only a launch ends the
+    //    cast pose: end it here so the player is not left frozen.
+    PlayerCasting = 0;
+    // 5. The enemy effects, their cast circles and animators.
+    // 6. InitMenu (gameMenu).
+    // 7. SetUpSkill for the five skills.
+    // 8. CastRequest entries to 0.
+    // 9. SetUpItem for the three items.
+    // 10. Start-up form: the twelve fonts.
+    // 11. mapState: all fields 0.
+    // 12. InitNpc for the three characters.
+    // 13. The gimmicks, gimmickStates and gimmickAnims.
+    // 14. The wrath trap, its circle and animators.
+    // 15. eventEnemy.
+    // 16. ResetEnemySlot for the 99 enemies.
+    // 17. Start-up form: LoadEnemyImages.
+    // 18. The three script runners; start-up form: the message runner's face images.
+    // 19. The 16 events and eventAnims.
+    // 20. darkness and transition.
+    // 21. InitMenu (titleMenu).
+    // 22. Reset form: bgm fade state 0.
+    // 23. Start-up form: the game starts on the title.
+    if (startUp) {
+        GameMode = kGameModeTitle;
+    }
+    // 24. Reset form: apply the save slot being loaded (ApplySaveSlot, the camera
+    //     view from the loaded player position, PlayMusic of CurrentMusic).
+    if (!startUp && LoadPending == 1) {
+        LoadPending = 0;
+    }
+    // 25. EnterMap (mapId of mapState).
+    // 26. Start-up form: the six interface images, then the 35 sound effects.
+    (void)game;
+}

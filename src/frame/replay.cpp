@@ -1,0 +1,160 @@
+#include "frame/replay.h"
+
+#include "frame/frame_loop.h"
+#include "frame/state_dump.h"
+#include "platform/kit.h"
+
+#include <cinttypes>
+#include <cstring>
+
+namespace {
+
+ScriptCommand Primitive(const ScriptCommand& from, ScriptOp op, std::int64_t number) {
+    ScriptCommand command = from;
+    command.op = op;
+    command.number = number;
+    return command;
+}
+
+// Carries out one command that needs no frame.
+void RunInstant(ReplaySession& session, const ScriptCommand& command, const GameState& game) {
+    switch (command.op) {
+        case ScriptOp::kSeed:
+            SeedRandom(static_cast<std::uint32_t>(command.number));
+            break;
+        case ScriptOp::kDown:
+            session.keys[command.key] = 1;
+            break;
+        case ScriptOp::kUp:
+            session.keys[command.key] = 0;
+            break;
+        case ScriptOp::kScreenshot:
+            if (SaveScreenshot(command.text) != 0) {
+                std::fprintf(stderr, "%s:%d: cannot write the screenshot %s\n", session.path, command.line,
+                             command.text);
+                ++session.failures;
+            }
+            break;
+        case ScriptOp::kDump:
+            if (WriteStateDump(game, command.text) != 0) {
+                std::fprintf(stderr, "%s:%d: cannot write the dump %s\n", session.path, command.line, command.text);
+                ++session.failures;
+            }
+            break;
+        case ScriptOp::kExpect: {
+            int actual = 0;
+            ReadStateValue(game, command.text, &actual);
+            if (actual != command.number) {
+                std::fprintf(stderr, "%s:%d: expect %s: expected %" PRId64 ", actual %d (frame %d)\n", session.path,
+                             command.line, command.text, command.number, actual, FrameCount);
+                ++session.failures;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void FlushWait(ReplayRecorder& recorder) {
+    if (recorder.pendingFrames > 0) std::fprintf(recorder.file, "wait %" PRId64 "\n", recorder.pendingFrames);
+    recorder.pendingFrames = 0;
+}
+
+}  // namespace
+
+bool StartReplay(const char* path, ReplaySession* session, char* error, int errorSize) {
+    std::vector<ScriptCommand> parsed;
+    if (!LoadReplayScript(path, &parsed, error, errorSize)) return false;
+    std::snprintf(session->path, sizeof session->path, "%s", path);
+    session->commands.clear();
+    for (const ScriptCommand& command : parsed) {
+        if (command.op == ScriptOp::kTap) {
+            session->commands.push_back(Primitive(command, ScriptOp::kDown, 0));
+            session->commands.push_back(Primitive(command, ScriptOp::kWait, 1));
+            session->commands.push_back(Primitive(command, ScriptOp::kUp, 0));
+            session->commands.push_back(Primitive(command, ScriptOp::kWait, 1));
+        } else if (command.op == ScriptOp::kHold) {
+            session->commands.push_back(Primitive(command, ScriptOp::kDown, 0));
+            session->commands.push_back(Primitive(command, ScriptOp::kWait, command.number));
+            session->commands.push_back(Primitive(command, ScriptOp::kUp, 0));
+        } else {
+            session->commands.push_back(command);
+        }
+    }
+    session->next = 0;
+    session->framesLeft = 0;
+    session->ended = false;
+    session->failures = 0;
+    std::memset(session->keys, 0, sizeof session->keys);
+    return true;
+}
+
+bool PrepareReplayFrame(ReplaySession& session, const GameState& game) {
+    while (session.framesLeft == 0) {
+        if (session.ended || session.next >= session.commands.size()) {
+            session.ended = true;
+            return false;
+        }
+        const ScriptCommand& command = session.commands[session.next++];
+        if (command.op == ScriptOp::kQuit) {
+            session.ended = true;
+            return false;
+        }
+        if (command.op == ScriptOp::kWait) {
+            session.framesLeft = command.number;
+        } else {
+            RunInstant(session, command, game);
+        }
+    }
+    --session.framesLeft;
+    return true;
+}
+
+void FinishReplay(ReplaySession& session, const GameState& game) {
+    if (session.ended) return;
+    session.ended = true;
+    while (session.next < session.commands.size()) {
+        const ScriptCommand& command = session.commands[session.next++];
+        if (command.op == ScriptOp::kQuit) return;
+        const bool needsFrame = command.op == ScriptOp::kWait && command.number > 0;
+        if (needsFrame || session.framesLeft > 0) {
+            std::fprintf(stderr, "%s:%d: the game ended at frame %d, before this line could run\n", session.path,
+                         command.line, FrameCount);
+            ++session.failures;
+            return;
+        }
+        RunInstant(session, command, game);
+    }
+}
+
+bool StartRecording(ReplayRecorder* recorder, const char* path, std::uint32_t seed) {
+    recorder->file = std::fopen(path, "w");
+    if (recorder->file == nullptr) return false;
+    std::memset(recorder->held, 0, sizeof recorder->held);
+    recorder->pendingFrames = 0;
+    std::fprintf(recorder->file, "# A session recorded by velmora --record\nseed %" PRIu32 "\n", seed);
+    return true;
+}
+
+void RecordFrame(ReplayRecorder& recorder, const std::uint8_t keys[256]) {
+    if (recorder.file == nullptr) return;
+    int count = 0;
+    const int* codes = ScriptKeyCodes(&count);
+    for (int i = 0; i < count; ++i) {
+        const int code = codes[i];
+        const std::uint8_t now = keys[code] != 0 ? 1 : 0;
+        if (now == recorder.held[code]) continue;
+        FlushWait(recorder);
+        std::fprintf(recorder.file, "%s %s\n", now != 0 ? "down" : "up", ScriptKeyName(code));
+        recorder.held[code] = now;
+    }
+    ++recorder.pendingFrames;
+}
+
+void FinishRecording(ReplayRecorder& recorder) {
+    if (recorder.file == nullptr) return;
+    FlushWait(recorder);
+    std::fclose(recorder.file);
+    recorder.file = nullptr;
+}

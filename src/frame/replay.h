@@ -1,0 +1,44 @@
+// The replay harness: a script stands in for the keyboard and acts between
+// frames (screenshots, dumps, expect lines); a recorder writes the keys of a
+// session played by hand as such a script. Both drive the ordinary frame loop.
+#pragma once
+
+#include "frame/game_state.h"
+#include "frame/launch_options.h"
+#include "frame/replay_script.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+struct ReplaySession {
+    char path[kMaxLaunchPath] = {};
+    std::vector<ScriptCommand> commands;  // tap and hold already turned into down, wait, up
+    std::size_t next = 0;
+    std::int64_t framesLeft = 0;          // of the wait in progress
+    bool ended = false;
+    int failures = 0;                     // expect mismatches and files that could not be written
+    std::uint8_t keys[256] = {};          // the keyboard snapshot the script holds
+};
+
+// Reads the script; false with "FILE:LINE: reason" when it is malformed.
+bool StartReplay(const char* path, ReplaySession* session, char* error, int errorSize);
+
+// Carries out the commands due before the next frame. True when a frame is to
+// run with session.keys; false once the script has ended or quit.
+bool PrepareReplayFrame(ReplaySession& session, const GameState& game);
+
+// After the game left the loop by itself: carries out the lines that need no
+// frame and reports any that could not run.
+void FinishReplay(ReplaySession& session, const GameState& game);
+
+struct ReplayRecorder {
+    std::FILE* file = nullptr;
+    std::uint8_t held[256] = {};
+    std::int64_t pendingFrames = 0;
+};
+
+bool StartRecording(ReplayRecorder* recorder, const char* path, std::uint32_t seed);
+// Called after each frame that ran, with the snapshot that frame read.
+void RecordFrame(ReplayRecorder& recorder, const std::uint8_t keys[256]);
+void FinishRecording(ReplayRecorder& recorder);

@@ -1,0 +1,80 @@
+#include "frame/state_dump.h"
+
+#include "frame/frame_loop.h"
+#include "frame/mode_flags.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// One line per name: add a subsystem's values here as its records exist.
+constexpr StateName kStateNames[] = {
+    {"frame", 0, [](const GameState&, int) { return FrameCount; }},
+    {"mode.game", 0, [](const GameState&, int) { return GameMode; }},
+    {"mode.fade", 0, [](const GameState&, int) { return FadeMode; }},
+    {"mode.menu", 0, [](const GameState&, int) { return MenuOpen; }},
+    {"mode.event", 0, [](const GameState&, int) { return EventRunning; }},
+    {"mode.casting", 0, [](const GameState&, int) { return PlayerCasting; }},
+};
+
+// Matches name against a table entry; index gets the K of an indexed name.
+bool Matches(const StateName& entry, const char* name, int* index) {
+    const char* hash = std::strchr(entry.name, '#');
+    if (hash == nullptr) {
+        *index = 0;
+        return entry.count == 0 && std::strcmp(entry.name, name) == 0;
+    }
+    const auto prefixLength = static_cast<std::size_t>(hash - entry.name);
+    if (std::strncmp(entry.name, name, prefixLength) != 0) return false;
+    const char* digits = name + prefixLength;
+    if (*digits < '0' || *digits > '9') return false;
+    char* rest = nullptr;
+    const long value = std::strtol(digits, &rest, 10);
+    // No sign, no leading zeros: "event.03.state" is not a name.
+    if ((digits[0] == '0' && rest - digits > 1) || std::strcmp(rest, hash + 1) != 0) return false;
+    if (value < 0 || value >= entry.count) return false;
+    *index = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
+bool ReadStateValue(const GameState& game, const char* name, int* value) {
+    if (name == nullptr) return false;
+    for (const StateName& entry : kStateNames) {
+        int index = 0;
+        if (Matches(entry, name, &index)) {
+            if (value != nullptr) *value = entry.read(game, index);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsStateName(const char* name) {
+    if (name == nullptr) return false;
+    for (const StateName& entry : kStateNames) {
+        int index = 0;
+        if (Matches(entry, name, &index)) return true;
+    }
+    return false;
+}
+
+int WriteStateDump(const GameState& game, const char* path) {
+    std::FILE* file = std::fopen(path, "w");
+    if (file == nullptr) return -1;
+    for (const StateName& entry : kStateNames) {
+        const char* hash = std::strchr(entry.name, '#');
+        if (hash == nullptr) {
+            std::fprintf(file, "%s %d\n", entry.name, entry.read(game, 0));
+            continue;
+        }
+        const int prefixLength = static_cast<int>(hash - entry.name);
+        for (int i = 0; i < entry.count; ++i) {
+            std::fprintf(file, "%.*s%d%s %d\n", prefixLength, entry.name, i, hash + 1, entry.read(game, i));
+        }
+    }
+    return std::fclose(file) == 0 ? 0 : -1;
+}
