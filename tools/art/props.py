@@ -1,0 +1,193 @@
+"""Room objects with their own pictures (candles, floor buttons, dragon
+statues), the item pictures and the 74 x 74 skill icons."""
+import math
+
+from palette import KEY_TILES, KEY_WHITE
+from pixelart import Canvas, sheet
+
+ITEM_BOOK_KEY = (50, 201, 196)
+
+
+def _flame(c, x, y, tall):
+    c.ellipse(x, y, 1.6, tall, "orange")
+    c.ellipse(x, y + 0.5, 0.9, tall - 1, "flame")
+    c.put(int(x), int(y + tall - 1), "gold_light")
+
+
+def candle_cell(lit):
+    c = Canvas(16, 16, KEY_WHITE)
+    c.rect(3, 13, 12, 14, "gold_dark")
+    c.rect(6, 12, 9, 12, "gold")
+    c.rect(6, 6, 9, 11, "white")
+    c.vline(9, 6, 11, "mist")
+    c.put(7, 5, "ink")
+    if lit:
+        _flame(c, 7.5, 2.5, 2.5)
+    c.outline("ink")
+    return c
+
+
+def candles():
+    return sheet([candle_cell(False), candle_cell(True)], 2, 16, 16, KEY_WHITE)
+
+
+def button_cell(pressed, cap, cap_dark):
+    c = Canvas(16, 16, KEY_TILES)
+    c.rect(1, 2, 14, 14, "stone_dark")
+    c.rect(2, 3, 13, 13, "stone")
+    c.hline(2, 13, 3, "stone_light")
+    if pressed:
+        c.ellipse(7.5, 8.5, 4, 3.5, cap_dark)
+        c.hline(5, 10, 11, "shadow")
+    else:
+        c.ellipse(7.5, 10, 4, 3, cap_dark)
+        c.ellipse(7.5, 7.5, 4, 3, cap)
+        c.put(6, 6, "white")
+    c.outline("ink")
+    return c
+
+
+def buttons(spring):
+    cap, dark = ("sky", "blue_dark") if spring else ("red", "red_dark")
+    return sheet([button_cell(False, cap, dark), button_cell(True, cap, dark)], 2, 16, 16, KEY_TILES)
+
+
+def dragon_cell(breathing):
+    """A stone dragon head on a plinth, looking down and to the right."""
+    c = Canvas(16, 16, KEY_TILES)
+    c.rect(2, 12, 13, 15, "stone_dark")
+    c.hline(2, 13, 12, "stone")
+    c.ellipse(7, 7, 5, 4.5, "stone")
+    c.poly([(8, 6), (15, 8), (14, 11), (8, 11)], "stone")
+    c.hline(9, 14, 9, "stone_dark")
+    c.poly([(3, 3), (5, 0), (6, 4)], "stone_light")
+    c.poly([(7, 3), (10, 0), (10, 4)], "stone_light")
+    c.put(6, 6, "red" if breathing else "ink")
+    c.put(7, 6, "orange" if breathing else "shadow")
+    if breathing:
+        c.rect(12, 9, 15, 10, "orange")
+        c.put(15, 9, "flame")
+    c.outline("ink")
+    return c
+
+
+def dragons(mirror):
+    cells = [dragon_cell(False), dragon_cell(True)]
+    if mirror:
+        cells = [cl.mirrored() for cl in cells]
+    return sheet(cells, 2, 16, 16, KEY_TILES)
+
+
+# -- items: 16 x 16 art shown in 32 x 32 boxes --------------------------------
+
+def bottle(full):
+    c = Canvas(16, 16, KEY_WHITE)
+    c.rect(6, 1, 9, 2, "wood")
+    c.rect(6, 3, 9, 5, "ice")
+    c.ellipse(7.5, 10, 5, 5, "ice")
+    if full:
+        c.ellipse(7.5, 11, 4, 3.5, "rose")
+        c.hline(4, 11, 9, "red")
+        c.put(5, 12, "white")
+    c.put(5, 7, "white")
+    c.vline(4, 8, 9, "white")
+    c.rect(6, 3, 9, 3, "mist")
+    c.outline("ink")
+    return c.scaled(2)
+
+
+def item_candle():
+    c = Canvas(16, 16, KEY_WHITE)
+    c.rect(6, 5, 9, 14, "white")
+    c.vline(9, 5, 14, "mist")
+    c.hline(4, 11, 14, "gold_dark")
+    c.put(7, 4, "ink")
+    _flame(c, 7.5, 1.5, 2)
+    c.outline("ink")
+    return c.scaled(2)
+
+
+def item_book():
+    c = Canvas(16, 16, ITEM_BOOK_KEY)
+    c.poly([(3, 3), (12, 2), (13, 13), (4, 14)], "white")
+    c.poly([(2, 2), (11, 1), (12, 12), (3, 13)], "moss")
+    c.vline(3, 2, 13, "moss_dark")
+    c.rect(6, 4, 9, 6, "gold")
+    c.hline(6, 9, 9, "gold_light")
+    c.outline("ink")
+    return c.scaled(2)
+
+
+# -- skill icons: 37 x 37 art shown at 74 x 74 ---------------------------------
+
+def _icon_frame(inner, rim):
+    c = Canvas(37, 37, KEY_WHITE)
+    c.rect(0, 0, 36, 36, "black")
+    for y in range(2, 35):
+        t = (y - 2) / 32
+        c.hline(2, 34, y, inner if t < 0.6 else rim)
+    c.rect(1, 1, 35, 1, "gold_dark")
+    c.rect(1, 35, 35, 35, "gold_dark")
+    c.rect(1, 1, 1, 35, "gold_dark")
+    c.rect(35, 1, 35, 35, "gold_dark")
+    return c
+
+
+def icon_fire():
+    c = _icon_frame("wine", "red_dark")
+    c.poly([(8, 28), (14, 22), (12, 30)], "orange")
+    c.poly([(6, 22), (13, 18), (11, 26)], "red")
+    c.ellipse(21, 16, 8, 8, "red")
+    c.ellipse(21, 16, 6, 6, "orange")
+    c.ellipse(22, 15, 3.5, 3.5, "flame")
+    c.ellipse(23, 14, 1.5, 1.5, "gold_light")
+    return c.scaled(2)
+
+
+def icon_flame():
+    c = _icon_frame("wine", "red_dark")
+    for k in range(28):
+        x = 5 + k
+        y = 18 + 6 * math.sin(k / 4.0)
+        r = 2 + k / 7
+        c.ellipse(x, y, r * 0.8, r, "red")
+    for k in range(28):
+        x = 5 + k
+        y = 18 + 6 * math.sin(k / 4.0)
+        c.ellipse(x, y, 1 + k / 12, 1 + k / 10, "orange")
+    for k in range(0, 28, 2):
+        c.put(5 + k, round(18 + 6 * math.sin(k / 4.0)), "flame")
+    return c.scaled(2)
+
+
+def icon_storm():
+    c = _icon_frame("night", "blue_dark")
+    for k in range(9):
+        y = 6 + k * 3
+        half = 13 - k * 1.2
+        sway = 2 * math.sin(k / 1.5)
+        c.hline(round(18 + sway - half), round(18 + sway + half), y, "sky" if k % 2 else "ice")
+        c.hline(round(18 + sway - half + 2), round(18 + sway - half + 4), y + 1, "mist")
+    return c.scaled(2)
+
+
+def icon_dark():
+    c = _icon_frame("violet_dark", "night")
+    c.ellipse(18, 18, 11, 11, "violet")
+    c.ellipse(21, 15, 10, 10, "violet_dark")
+    c.line(7, 29, 29, 7, "lilac")
+    c.line(8, 29, 29, 8, "white")
+    c.line(7, 28, 28, 7, "lilac")
+    for x, y in ((10, 9), (27, 26), (24, 6)):
+        c.put(x, y, "rose")
+    return c.scaled(2)
+
+
+def icon_ice():
+    c = _icon_frame("blue_dark", "night")
+    c.poly([(18, 5), (31, 12), (18, 19), (5, 12)], "ice")
+    c.poly([(5, 12), (18, 19), (18, 32), (5, 25)], "sky")
+    c.poly([(18, 19), (31, 12), (31, 25), (18, 32)], "blue")
+    c.line(8, 12, 18, 7, "white")
+    c.line(18, 19, 18, 31, "white")
+    return c.scaled(2)
