@@ -1,0 +1,1073 @@
+#!/usr/bin/python3
+"""Makes the castle's tile sheets in data/graph/tiles/.
+
+Every tile is drawn on a 16 x 16 grid of art pixels and blown up twice to a
+32 x 32 cell, so the rooms share the chunky pixel size of the sprites. Cells
+are laid out eight to a row; the background of a transparent tile is the tile
+colour key (0, 117, 117). The order of SHEETS and of the tiles in each sheet is
+the numbering the map builder uses (tools/maps/build_maps.py): append new tiles
+at the end of a sheet to keep existing maps valid.
+
+Usage: make_tiles.py [OUTPUT_DIR]   (default: data/graph/tiles)
+"""
+import hashlib
+import os
+import sys
+
+from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from palette import PALETTE, KEY_TILES  # noqa: E402
+
+ART = 16
+SCALE = 2
+COLUMNS = 8
+P = PALETTE
+
+
+def mix(a, b, t):
+    a, b = P.get(a, a), P.get(b, b)
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+class Tile:
+    def __init__(self, name):
+        self.name = name
+        self.px = [[KEY_TILES] * ART for _ in range(ART)]
+
+    def noise(self, x, y, salt=""):
+        h = hashlib.md5(f"{self.name}{salt}{x},{y}".encode()).digest()
+        return h[0] / 255.0
+
+    def put(self, x, y, c):
+        if 0 <= x < ART and 0 <= y < ART:
+            self.px[y][x] = P.get(c, c) if isinstance(c, str) else c
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.put(x, y, c)
+
+    def frame(self, x0, y0, x1, y1, c):
+        for x in range(x0, x1 + 1):
+            self.put(x, y0, c)
+            self.put(x, y1, c)
+        for y in range(y0, y1 + 1):
+            self.put(x0, y, c)
+            self.put(x1, y, c)
+
+    def speckle(self, x0, y0, x1, y1, base, dots, amount=0.15, salt=""):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                n = self.noise(x, y, salt)
+                self.put(x, y, dots if n < amount else base)
+
+    def disc(self, cx, cy, r, c):
+        for y in range(ART):
+            for x in range(ART):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.put(x, y, c)
+
+    def ring(self, cx, cy, r0, r1, c):
+        for y in range(ART):
+            for x in range(ART):
+                d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+                if r0 <= d <= r1:
+                    self.put(x, y, c)
+
+    def image(self):
+        img = Image.new("RGB", (ART, ART))
+        img.putdata([p for row in self.px for p in row])
+        return img.resize((ART * SCALE, ART * SCALE), Image.NEAREST)
+
+
+# ---------------------------------------------------------------- floors
+def stone_floor(t, base="stone", line="stone_dark", dots="stone_light"):
+    t.speckle(0, 0, 15, 15, base, dots, 0.08)
+    for x in range(16):
+        t.put(x, 15, line)
+        t.put(x, 7, line)
+    for y in range(16):
+        t.put(15 if y < 8 else 7, y, line)
+
+
+def wood_floor(t):
+    for y in range(16):
+        for x in range(16):
+            t.put(x, y, "wood" if t.noise(x, y // 4) > 0.12 else "wood_light")
+    for y in (3, 7, 11, 15):
+        t.rect(0, y, 15, y, "wood_dark")
+    for y, x in ((1, 5), (5, 12), (9, 3), (13, 9)):
+        t.put(x, y, "wood_dark")
+
+
+def tiles_floor(light, dark):
+    def draw(t):
+        t.rect(0, 0, 15, 15, light)
+        t.frame(0, 0, 15, 15, dark)
+        t.rect(6, 6, 9, 9, dark)
+        t.put(7, 7, light)
+    return draw
+
+
+def chess_square(light):
+    def draw(t):
+        base, edge = ("mist", "stone_light") if light else ("ink", "shadow")
+        t.speckle(0, 0, 15, 15, base, edge, 0.1)
+        t.frame(0, 0, 15, 15, edge)
+    return draw
+
+
+def carpet(colour, dark, trim):
+    def draw(t):
+        t.rect(0, 0, 15, 15, colour)
+        for y in range(0, 16, 4):
+            for x in range(0, 16, 4):
+                t.put(x + 2, y + 2, dark)
+        t.rect(0, 0, 1, 15, trim)
+        t.rect(14, 0, 15, 15, trim)
+    return draw
+
+
+def carpet_plain(colour, dark):
+    def draw(t):
+        t.speckle(0, 0, 15, 15, colour, dark, 0.12)
+    return draw
+
+
+# ---------------------------------------------------------------- walls
+def wall_cap(t):
+    t.speckle(0, 0, 15, 15, "shadow", "stone_dark", 0.1)
+    t.rect(0, 15, 15, 15, "ink")
+
+
+def wall_face(base="stone", mortar="stone_dark", low=False):
+    def draw(t):
+        t.rect(0, 0, 15, 15, base)
+        for row in range(4):
+            y = row * 4 + 3
+            t.rect(0, y, 15, y, mortar)
+            off = 0 if row % 2 else 4
+            for x in range(off, 16, 8):
+                t.rect(x, y - 3, x, y - 1, mortar)
+        for y in range(16):
+            for x in range(16):
+                if t.noise(x, y) < 0.06:
+                    t.put(x, y, "stone_light")
+        if low:
+            t.rect(0, 13, 15, 15, "wood_dark")
+            t.rect(0, 13, 15, 13, "wood")
+    return draw
+
+
+def wall_face_torch(t):
+    wall_face()(t)
+    t.rect(7, 8, 8, 12, "wood_dark")
+    t.rect(6, 7, 9, 7, "gold_dark")
+    t.disc(7.9, 4.5, 2.6, "orange")
+    t.disc(7.9, 5, 1.4, "flame")
+
+
+def wall_face_banner(colour):
+    def draw(t):
+        wall_face()(t)
+        t.rect(4, 0, 11, 12, colour)
+        t.rect(4, 0, 11, 0, "gold")
+        for x in range(4, 12):
+            if x % 2 == 0:
+                t.put(x, 13, colour)
+        t.disc(8, 6, 2, "gold")
+    return draw
+
+
+def wall_face_window(t):
+    wall_face()(t)
+    t.rect(4, 2, 11, 13, "stone_dark")
+    t.rect(5, 3, 10, 12, "sky")
+    t.rect(5, 3, 10, 4, "ice")
+    t.rect(7, 3, 8, 12, "stone_dark")
+    t.rect(5, 8, 10, 8, "stone_dark")
+
+
+def side_wall(t):
+    t.speckle(0, 0, 15, 15, "shadow", "stone_dark", 0.1)
+    t.rect(0, 0, 0, 15, "ink")
+    t.rect(15, 0, 15, 15, "ink")
+
+
+def door_arch(t):
+    wall_face()(t)
+    t.rect(3, 4, 12, 15, "black")
+    t.rect(5, 2, 10, 3, "black")
+    t.rect(2, 4, 2, 15, "stone_light")
+    t.rect(13, 4, 13, 15, "stone_light")
+    t.rect(4, 2, 4, 3, "stone_light")
+    t.rect(11, 2, 11, 3, "stone_light")
+    t.rect(5, 1, 10, 1, "stone_light")
+
+
+def doorway(t):
+    t.rect(0, 0, 15, 15, "black")
+    t.rect(0, 0, 1, 15, "stone_light")
+    t.rect(14, 0, 15, 15, "stone_light")
+    for y in range(0, 16, 3):
+        t.rect(2, y, 13, y, "ink")
+
+
+def stairs(up):
+    def draw(t):
+        for step in range(4):
+            y0 = step * 4
+            shade = mix("stone_light", "ink", (3 - step) / 3.0 if up else step / 3.0)
+            t.rect(0, y0, 15, y0 + 3, shade)
+            t.rect(0, y0 + 3, 15, y0 + 3, "stone_dark")
+        t.rect(0, 0, 0, 15, "stone_dark")
+        t.rect(15, 0, 15, 15, "stone_dark")
+    return draw
+
+
+def door_closed(t):
+    t.rect(0, 0, 15, 15, "wood")
+    for x in (3, 7, 11):
+        t.rect(x, 0, x, 15, "wood_dark")
+    t.rect(0, 4, 15, 4, "stone_dark")
+    t.rect(0, 11, 15, 11, "stone_dark")
+    t.disc(12.5, 8.5, 1.2, "gold")
+    t.frame(0, 0, 15, 15, "wood_dark")
+
+
+def pillar_base(t):
+    t.rect(3, 0, 12, 12, "stone_light")
+    t.rect(3, 0, 4, 12, "mist")
+    t.rect(11, 0, 12, 12, "stone")
+    t.rect(1, 12, 14, 15, "stone")
+    t.rect(1, 12, 14, 12, "stone_light")
+    t.rect(1, 15, 14, 15, "stone_dark")
+
+
+def pillar_top(t):
+    t.rect(3, 4, 12, 15, "stone_light")
+    t.rect(3, 4, 4, 15, "mist")
+    t.rect(11, 4, 12, 15, "stone")
+    t.rect(1, 0, 14, 3, "stone")
+    t.rect(1, 0, 14, 0, "mist")
+    t.rect(1, 3, 14, 3, "stone_dark")
+
+
+def statue_top(t):
+    t.disc(8, 6, 4, "stone_light")
+    t.rect(5, 9, 11, 15, "stone_light")
+    t.rect(4, 11, 5, 15, "stone")
+    t.disc(7, 5, 1.2, "mist")
+
+
+def statue_base(t):
+    t.rect(4, 0, 12, 6, "stone_light")
+    t.rect(2, 7, 14, 15, "stone")
+    t.rect(2, 7, 14, 7, "stone_light")
+    t.rect(2, 15, 14, 15, "stone_dark")
+
+
+def plant(t):
+    t.disc(8, 6, 5.5, "moss")
+    t.disc(6, 5, 2.5, "leaf")
+    t.disc(10, 7, 2, "leaf")
+    t.rect(5, 11, 11, 15, "red_dark")
+    t.rect(5, 11, 11, 11, "orange")
+
+
+# ---------------------------------------------------------------- furniture
+def table(part):
+    def draw(t):
+        top, edge, cloth = "wood_light", "wood_dark", "white"
+        t.rect(0, 0, 15, 15, top)
+        if "t" in part:
+            t.rect(0, 0, 15, 1, edge)
+        if "b" in part:
+            t.rect(0, 12, 15, 15, edge)
+            t.rect(0, 12, 15, 12, "wood")
+        if "l" in part:
+            t.rect(0, 0, 1, 15, edge)
+        if "r" in part:
+            t.rect(14, 0, 15, 15, edge)
+        if part in ("c", "t", "b"):
+            t.rect(0, 3, 15, 9, cloth)
+            t.rect(0, 9, 15, 9, "mist")
+    return draw
+
+
+def plate_on(t):
+    t.disc(8, 7, 4.5, "mist")
+    t.disc(8, 7, 3, "white")
+    t.disc(8, 7, 1.6, "orange")
+    t.rect(14, 4, 14, 10, "stone_light")
+
+
+def goblet(t):
+    t.rect(7, 6, 8, 12, "gold_dark")
+    t.disc(7.9, 5, 3, "gold")
+    t.disc(7.9, 4.5, 1.8, "wine")
+    t.rect(5, 12, 10, 13, "gold")
+
+
+def chair(facing_up):
+    def draw(t):
+        t.rect(3, 4, 12, 12, "wood")
+        t.rect(3, 4, 12, 4, "wood_light")
+        back = (3, 12, 12, 14) if facing_up else (3, 1, 12, 3)
+        t.rect(*back, "wood_dark")
+        t.rect(5, 6, 10, 10, "red_dark")
+    return draw
+
+
+def sideboard(t):
+    t.rect(0, 2, 15, 15, "wood")
+    t.rect(0, 2, 15, 3, "wood_light")
+    t.rect(1, 6, 7, 14, "wood_dark")
+    t.rect(8, 6, 14, 14, "wood_dark")
+    t.put(6, 10, "gold")
+    t.put(9, 10, "gold")
+
+
+def hearth(part):
+    def draw(t):
+        wall_face()(t)
+        if part == "top":
+            t.rect(1, 6, 14, 15, "stone_light")
+            t.rect(1, 6, 14, 7, "mist")
+            t.rect(4, 10, 11, 15, "black")
+        else:
+            t.rect(1, 0, 14, 15, "stone_light")
+            t.rect(4, 0, 11, 15, "black")
+            t.disc(8, 12, 3.5, "orange")
+            t.disc(8, 13, 2, "flame")
+            t.rect(4, 15, 11, 15, "wood_dark")
+    return draw
+
+
+def shelf(part):
+    def draw(t):
+        t.rect(0, 0, 15, 15, "wood_dark")
+        t.rect(1, 0, 14, 15, "wood")
+        rows = (1, 8) if part == "top" else (0, 7)
+        colours = ["red_dark", "blue_dark", "moss", "gold_dark", "violet", "wine", "teal_dark"]
+        for r in rows:
+            for x in range(1, 15):
+                c = colours[int(t.noise(x, r) * 7) % 7]
+                h = 5 + int(t.noise(x, r, "h") * 2)
+                t.rect(x, r + 6 - h, x, r + 5, c)
+            t.rect(1, r + 6, 14, r + 6, "wood_light")
+        if part == "bottom":
+            t.rect(0, 14, 15, 15, "wood_dark")
+    return draw
+
+
+def shelf_side(t):
+    t.rect(2, 0, 13, 15, "wood")
+    t.rect(2, 0, 3, 15, "wood_light")
+    t.rect(12, 0, 13, 15, "wood_dark")
+    for y in (3, 8, 13):
+        t.rect(4, y, 11, y + 1, "blue_dark")
+
+
+def reading_table(t):
+    t.rect(1, 2, 14, 12, "wood")
+    t.rect(1, 2, 14, 3, "wood_light")
+    t.rect(1, 12, 14, 13, "wood_dark")
+    t.rect(4, 5, 9, 9, "white")
+    t.rect(6, 5, 7, 9, "mist")
+
+
+def globe(t):
+    t.rect(7, 11, 8, 14, "wood_dark")
+    t.rect(4, 14, 11, 15, "wood_dark")
+    t.disc(8, 7, 5, "sky")
+    t.disc(7, 6, 2.2, "leaf")
+    t.disc(10, 9, 1.5, "leaf")
+    t.ring(8, 7, 5, 6, "gold_dark")
+
+
+def bed(part):
+    def draw(t):
+        if part == "head":
+            t.rect(1, 0, 14, 4, "wood_dark")
+            t.rect(1, 4, 14, 15, "white")
+            t.rect(3, 6, 12, 10, "mist")
+            t.rect(1, 12, 14, 15, "blue")
+        else:
+            t.rect(1, 0, 14, 12, "blue")
+            t.rect(1, 0, 14, 1, "sky")
+            t.rect(1, 12, 14, 15, "wood_dark")
+    return draw
+
+
+def wardrobe(part):
+    def draw(t):
+        t.rect(1, 0, 14, 15, "wood")
+        t.rect(7, 0, 8, 15, "wood_dark")
+        if part == "top":
+            t.rect(0, 0, 15, 2, "wood_dark")
+        else:
+            t.rect(1, 13, 14, 15, "wood_dark")
+            t.put(6, 3, "gold")
+            t.put(9, 3, "gold")
+    return draw
+
+
+def dresser(t):
+    t.rect(1, 4, 14, 15, "wood_light")
+    t.rect(1, 4, 14, 5, "wood")
+    for y in (7, 11):
+        t.rect(2, y, 13, y + 2, "wood")
+        t.put(8, y + 1, "gold")
+    t.disc(8, 2, 2.5, "ice")
+
+
+def dog_bed(t):
+    t.disc(8, 8.5, 7, "red_dark")
+    t.disc(8, 8.5, 5, "orange")
+    t.disc(8, 9, 3.5, "flame")
+
+
+def bowl(t):
+    t.disc(8, 9, 5, "blue")
+    t.disc(8, 8.5, 3.5, "wood_light")
+    t.disc(7, 8, 1.2, "wood")
+
+
+def ball(t):
+    t.disc(8, 8, 4, "red")
+    t.rect(4, 8, 12, 8, "white")
+    t.disc(6.5, 6.5, 1, "white")
+
+
+def bone(t):
+    t.rect(4, 7, 11, 8, "white")
+    for cx in (4, 11):
+        t.disc(cx, 6.5, 1.4, "white")
+        t.disc(cx, 9.5, 1.4, "white")
+
+
+def crate(t):
+    t.rect(2, 3, 13, 14, "wood_light")
+    t.frame(2, 3, 13, 14, "wood_dark")
+    for i in range(10):
+        t.put(3 + i, 4 + i, "wood_dark")
+
+
+def chess_statue(part):
+    def draw(t):
+        if part == "top":
+            t.rect(6, 2, 9, 3, "mist")
+            t.rect(7, 0, 8, 5, "mist")
+            t.disc(8, 9, 4, "mist")
+            t.rect(5, 12, 10, 15, "mist")
+            t.rect(5, 9, 6, 15, "stone_light")
+        else:
+            t.rect(4, 0, 11, 7, "mist")
+            t.rect(2, 8, 13, 15, "stone_light")
+            t.rect(2, 15, 13, 15, "stone")
+    return draw
+
+
+# ---------------------------------------------------------------- garden
+def grass(variant):
+    def draw(t):
+        t.speckle(0, 0, 15, 15, "leaf", "moss", 0.15, salt=str(variant))
+        for i in range(5):
+            x = int(t.noise(i, 0, "x" + str(variant)) * 16)
+            y = int(t.noise(i, 1, "y" + str(variant)) * 15)
+            t.put(x, y, "leaf_light")
+            t.put(x, y + 1, "moss")
+    return draw
+
+
+def grass_flowers(t):
+    grass(2)(t)
+    for i in range(4):
+        x = 2 + int(t.noise(i, 0) * 12)
+        y = 2 + int(t.noise(i, 1) * 12)
+        c = ("rose", "white", "gold_light", "lilac")[i]
+        t.put(x, y, c)
+        t.put(x + 1, y, c)
+        t.put(x, y + 1, c)
+
+
+def path(t):
+    t.speckle(0, 0, 15, 15, "mist", "stone_light", 0.25)
+    for i in range(6):
+        t.put(int(t.noise(i, 2) * 16), int(t.noise(i, 3) * 16), "stone")
+
+
+def road(t):
+    t.speckle(0, 0, 15, 15, "wood_light", "skin_dark", 0.2)
+    for i in range(6):
+        t.put(int(t.noise(i, 2) * 16), int(t.noise(i, 3) * 16), "wood")
+
+
+def hedge(t):
+    t.speckle(0, 0, 15, 15, "moss", "moss_dark", 0.3)
+    for i in range(8):
+        t.put(int(t.noise(i, 4) * 16), int(t.noise(i, 5) * 16), "leaf")
+    t.rect(0, 14, 15, 15, "moss_dark")
+
+
+def tree_top(t):
+    t.disc(8, 9, 7.5, "moss_dark")
+    t.disc(8, 8, 6.5, "moss")
+    t.disc(6, 6, 3, "leaf")
+    t.disc(10, 9, 2, "leaf")
+    t.disc(5, 5, 1, "leaf_light")
+
+
+def tree_trunk(t):
+    t.disc(8, 2, 7, "moss_dark")
+    t.disc(8, 1, 6, "moss")
+    t.rect(6, 5, 9, 14, "wood")
+    t.rect(6, 5, 6, 14, "wood_light")
+    t.rect(4, 14, 11, 15, "wood_dark")
+
+
+def water(t):
+    t.speckle(0, 0, 15, 15, "blue", "blue_dark", 0.1)
+    for y in (3, 9, 13):
+        x0 = int(t.noise(0, y) * 8)
+        t.rect(x0, y, x0 + 4, y, "sky")
+
+
+def water_edge(t):
+    water(t)
+    t.rect(0, 0, 15, 3, "stone_light")
+    t.rect(0, 3, 15, 3, "stone")
+
+
+def flowerbed(t):
+    t.speckle(0, 0, 15, 15, "wood_dark", "wood", 0.2)
+    for y in range(2, 15, 4):
+        for x in range(2, 15, 4):
+            t.put(x, y, "leaf")
+            t.put(x + 1, y + 1, "leaf")
+    t.frame(0, 0, 15, 15, "stone")
+
+
+def bush(t):
+    grass(3)(t)
+    t.disc(8, 9, 6.5, "moss_dark")
+    t.disc(8, 8, 5.5, "moss")
+    t.disc(6, 6, 2, "leaf")
+    for p in ((5, 9), (10, 6), (9, 11)):
+        t.put(*p, "rose")
+
+
+def fountain(part):
+    def draw(t):
+        path(t)
+        cx = {"l": 16, "c": 8, "r": 0}[part[1]]
+        cy = {"t": 16, "m": 8, "b": 0}[part[0]]
+        t.disc(cx, cy, 15, "stone_light")
+        t.disc(cx, cy, 13, "blue")
+        t.disc(cx, cy, 4, "stone_light")
+        t.disc(cx, cy, 2, "ice")
+    return draw
+
+
+def fence(t):
+    grass(4)(t)
+    t.rect(0, 5, 15, 6, "wood_light")
+    t.rect(0, 10, 15, 11, "wood_light")
+    for x in (2, 9):
+        t.rect(x, 2, x + 1, 14, "wood")
+
+
+def rock(t):
+    grass(5)(t)
+    t.disc(8, 9, 5, "stone")
+    t.disc(7, 8, 3, "stone_light")
+
+
+def gate(part):
+    def draw(t):
+        if part == "top":
+            wall_face()(t)
+            t.rect(2, 6, 13, 15, "black")
+            t.rect(4, 4, 11, 5, "black")
+        else:
+            t.rect(0, 0, 15, 15, "black")
+            t.rect(2, 0, 3, 15, "gold_dark")
+            t.rect(12, 0, 13, 15, "gold_dark")
+            for y in range(1, 16, 4):
+                t.rect(2, y, 13, y, "gold_dark")
+    return draw
+
+
+# ---------------------------------------------------------------- rooms
+def starry(base, star):
+    def draw(t):
+        t.speckle(0, 0, 15, 15, base, mix(base, "black", 0.3), 0.1)
+        t.frame(0, 0, 15, 15, mix(base, "black", 0.35))
+        for i in range(2):
+            x = 3 + int(t.noise(i, 7) * 10)
+            y = 3 + int(t.noise(i, 8) * 10)
+            t.put(x, y, star)
+            t.put(x - 1, y, star)
+            t.put(x + 1, y, star)
+            t.put(x, y - 1, star)
+            t.put(x, y + 1, star)
+    return draw
+
+
+def wall_fairy(t):
+    wall_face("violet", "violet_dark")(t)
+    t.disc(8, 7, 1.4, "gold_light")
+
+
+def wall_princess(t):
+    t.rect(0, 0, 15, 15, "rose")
+    for x in range(0, 16, 4):
+        t.rect(x, 0, x, 15, "white")
+    t.rect(0, 12, 15, 15, "white")
+    t.rect(0, 12, 15, 12, "gold")
+
+
+def desk(t):
+    t.rect(0, 3, 15, 13, "wood_dark")
+    t.rect(0, 3, 15, 4, "wood")
+    t.rect(2, 13, 3, 15, "wood_dark")
+    t.rect(12, 13, 13, 15, "wood_dark")
+    t.rect(10, 5, 13, 8, "white")
+    t.disc(4, 6, 1.5, "ink")
+    t.rect(5, 5, 5, 8, "white")
+
+
+def cauldron(t):
+    t.disc(8, 10, 6, "ink")
+    t.disc(8, 7.5, 5, "shadow")
+    t.disc(8, 7.5, 4, "leaf_light")
+    t.disc(6, 6, 1, "white")
+    t.disc(10, 8, 0.8, "white")
+    t.rect(3, 14, 5, 15, "ink")
+    t.rect(11, 14, 13, 15, "ink")
+
+
+def star_rug(part):
+    def draw(t):
+        cx = 16 if part[1] == "l" else 0
+        cy = 16 if part[0] == "t" else 0
+        t.disc(cx, cy, 16, "night")
+        t.ring(cx, cy, 13, 14.5, "gold_dark")
+        t.ring(cx, cy, 6, 7, "lilac")
+    return draw
+
+
+def window_side(wall):
+    def draw(t):
+        wall(t)
+        t.rect(4, 2, 11, 13, "stone_dark")
+        t.rect(5, 3, 10, 12, "night")
+        t.disc(7, 5, 1, "gold_light")
+        t.rect(5, 8, 10, 8, "stone_dark")
+    return draw
+
+
+def canopy_bed(part):
+    def draw(t):
+        if part in ("tl", "tr"):
+            t.rect(0, 0, 15, 15, "white")
+            t.rect(0, 0, 15, 3, "gold")
+            t.rect(0, 4, 15, 5, "rose")
+            if part == "tl":
+                t.disc(12, 12, 4, "skin")
+                t.rect(8, 7, 15, 10, "gold_light")
+                t.put(11, 12, "ink")
+                t.put(13, 12, "ink")
+            else:
+                t.disc(3, 12, 4, "skin")
+                t.rect(0, 7, 7, 10, "gold_light")
+                t.put(2, 12, "ink")
+                t.put(4, 12, "ink")
+        elif part in ("ml", "mr"):
+            t.rect(0, 0, 15, 15, "rose")
+            t.rect(0, 0, 15, 2, "white")
+            for y in range(4, 16, 4):
+                t.rect(0, y, 15, y, mix("rose", "wine", 0.3))
+        else:
+            t.rect(0, 0, 15, 10, "rose")
+            t.rect(0, 10, 15, 15, "gold_dark")
+            t.rect(0, 10, 15, 10, "gold")
+        side = 0 if part[1] == "l" else 15
+        t.rect(side, 0, side, 15, "gold_dark")
+    return draw
+
+
+def canopy(part):
+    def draw(t):
+        t.rect(0, 6, 15, 15, "lilac")
+        t.rect(0, 6, 15, 7, "white")
+        for x in range(0, 16, 3):
+            t.rect(x, 8, x, 15, "violet")
+        side = 0 if part == "l" else 15
+        t.rect(side, 0, side, 15, "gold")
+    return draw
+
+
+def vanity(t):
+    t.rect(1, 7, 14, 15, "white")
+    t.rect(1, 7, 14, 8, "gold")
+    t.disc(8, 4, 4, "gold")
+    t.disc(8, 4, 3, "ice")
+    t.put(4, 10, "rose")
+    t.put(11, 10, "rose")
+
+
+def vase(t):
+    t.rect(6, 8, 9, 14, "sky")
+    t.rect(5, 14, 10, 15, "blue")
+    for p, c in (((5, 4), "rose"), ((8, 2), "white"), ((11, 5), "rose"), ((7, 6), "leaf")):
+        t.disc(p[0], p[1], 1.6, c)
+
+
+def rug_pink(part):
+    def draw(t):
+        t.rect(0, 0, 15, 15, "rose")
+        for y in range(2, 16, 5):
+            for x in range(2, 16, 5):
+                t.put(x, y, "white")
+        if "t" in part:
+            t.rect(0, 0, 15, 1, "gold")
+        if "b" in part:
+            t.rect(0, 14, 15, 15, "gold")
+    return draw
+
+
+# ---------------------------------------------------------------- objects
+def seal(colour, glow, part="c"):
+    def draw(t):
+        t.ring(8, 8, 5, 7.5, colour)
+        t.ring(8, 8, 2, 3, glow)
+        for i in range(8):
+            import math
+            a = i * math.pi / 4
+            t.put(int(8 + 6 * math.cos(a)), int(8 + 6 * math.sin(a)), glow)
+        if part in ("l", "r"):
+            x = 15 if part == "l" else 0
+            t.rect(x, 0, x, 15, glow)
+    return draw
+
+
+def cask(t):
+    t.disc(8, 8.5, 6.5, "wood")
+    t.rect(2, 3, 13, 14, "wood")
+    for y in (4, 12):
+        t.rect(2, y, 13, y, "stone_dark")
+    t.rect(2, 3, 13, 3, "wood_light")
+    t.disc(8, 8.5, 1.5, "wood_dark")
+    t.put(8, 8, "gold")
+
+
+def hook(t):
+    t.rect(7, 1, 8, 15, "stone_dark")
+    t.rect(4, 14, 11, 15, "stone")
+    t.rect(8, 3, 12, 4, "stone_light")
+    t.rect(12, 4, 12, 7, "stone_light")
+    t.rect(10, 7, 12, 7, "stone_light")
+
+
+def tome(cover, sign):
+    def draw(t):
+        t.rect(3, 10, 12, 15, "wood")
+        t.rect(5, 10, 10, 13, "wood_dark")
+        t.rect(3, 2, 12, 10, cover)
+        t.rect(3, 2, 12, 2, mix(cover, "white", 0.4))
+        t.rect(12, 3, 12, 10, "white")
+        t.disc(7.5, 6, 2, sign)
+    return draw
+
+
+def candle_stand(t):
+    t.rect(6, 0, 9, 12, "gold")
+    t.rect(6, 0, 6, 12, "gold_light")
+    t.rect(9, 0, 9, 12, "gold_dark")
+    t.rect(3, 12, 12, 15, "gold_dark")
+    t.rect(3, 12, 12, 12, "gold")
+
+
+def fire_plate(t):
+    t.rect(1, 1, 14, 14, "red_dark")
+    t.frame(1, 1, 14, 14, "stone_dark")
+    t.disc(8, 8, 3.5, "orange")
+    t.disc(8, 8, 1.5, "flame")
+
+
+def barrier(t):
+    for x in range(0, 16, 2):
+        t.put(x, 7, "lilac")
+        t.put(x + 1, 8, "violet")
+    for x in (3, 11):
+        t.disc(x + 0.5, 8, 1.5, "lilac")
+
+
+def diary(t):
+    t.rect(2, 5, 13, 12, "wood_dark")
+    t.rect(3, 4, 12, 11, "rose")
+    t.rect(3, 4, 3, 11, "wine")
+    t.disc(8, 7.5, 1.5, "gold")
+
+
+def toybox(t):
+    t.rect(1, 4, 14, 15, "red")
+    t.rect(1, 4, 14, 6, "red_dark")
+    t.rect(1, 9, 14, 10, "gold")
+    t.disc(5, 3, 2, "blue")
+    t.disc(10, 2.5, 2, "leaf")
+    t.rect(7, 0, 8, 3, "wood_light")
+
+
+def fairy_bed(part):
+    def draw(t):
+        if part == "head":
+            t.rect(1, 0, 14, 4, "violet_dark")
+            t.rect(1, 4, 14, 15, "white")
+            t.rect(3, 6, 12, 10, "lilac")
+            t.rect(1, 12, 14, 15, "violet")
+        else:
+            t.rect(1, 0, 14, 12, "violet")
+            t.disc(8, 6, 1.2, "gold_light")
+            t.rect(1, 12, 14, 15, "violet_dark")
+    return draw
+
+
+def castle_model(part):
+    def draw(t):
+        t.rect(0, 0, 15, 15, "wood")
+        t.frame(0, 0, 15, 15, "wood_dark")
+        if part[0] == "t":
+            t.rect(3, 4, 12, 15, "stone_light")
+            for x in (3, 7, 11):
+                t.rect(x, 1, x + 1, 4, "stone_light")
+                t.put(x, 0, "red")
+        else:
+            t.rect(3, 0, 12, 10, "stone_light")
+            t.rect(6, 5, 9, 10, "ink")
+        if part[1] == "r":
+            t.rect(0, 0, 2, 15, "wood")
+        else:
+            t.rect(13, 0, 15, 15, "wood")
+    return draw
+
+
+def bottle(t):
+    t.rect(6, 2, 9, 5, "teal_dark")
+    t.rect(4, 6, 11, 14, "teal")
+    t.rect(5, 8, 10, 13, "aqua")
+    t.rect(6, 0, 9, 1, "wood")
+    t.put(5, 7, "ice")
+
+
+def lock(t):
+    t.rect(0, 0, 15, 15, "gold_dark")
+    t.frame(0, 0, 15, 15, "wood_dark")
+    for x in (4, 11):
+        t.rect(x, 0, x, 15, "stone_dark")
+    t.rect(0, 7, 15, 8, "stone_dark")
+    t.ring(8, 6, 2, 3, "stone_light")
+    t.rect(5, 7, 11, 12, "gold")
+    t.rect(7, 9, 8, 10, "ink")
+
+
+def staff(t):
+    for i in range(14):
+        t.put(1 + i, 14 - i, "wood_dark")
+        t.put(2 + i, 14 - i, "wood_light")
+        t.put(1 + i, 1 + i, "wood_dark")
+        t.put(2 + i, 1 + i, "wood")
+    t.disc(14, 2, 1.6, "lilac")
+    t.disc(14, 14, 1.6, "aqua")
+
+
+def book(t):
+    t.rect(3, 4, 12, 12, "blue_dark")
+    t.rect(4, 5, 12, 11, "blue")
+    t.rect(12, 5, 12, 11, "white")
+    t.rect(5, 7, 10, 7, "gold")
+
+
+def notice_board(t):
+    t.rect(1, 1, 14, 12, "wood")
+    t.frame(1, 1, 14, 12, "wood_dark")
+    t.rect(3, 3, 7, 8, "white")
+    t.rect(9, 4, 12, 10, "white")
+    t.rect(4, 5, 6, 5, "stone")
+    t.rect(10, 6, 11, 6, "stone")
+    t.rect(3, 12, 4, 15, "wood_dark")
+    t.rect(11, 12, 12, 15, "wood_dark")
+
+
+def rose_flower(t):
+    t.rect(7, 8, 8, 14, "moss")
+    t.rect(9, 10, 10, 11, "leaf")
+    t.disc(8, 6, 3.5, "red")
+    t.disc(8, 5.5, 2, "rose")
+    t.put(8, 5, "red_dark")
+
+
+def light_circle(part):
+    def draw(t):
+        cx = {"l": 24, "c": 8, "r": -8}[part[1]]
+        cy = {"t": 24, "m": 8, "b": -8}[part[0]]
+        t.ring(cx, cy, 20, 22, "gold_light")
+        t.ring(cx, cy, 14, 15, "gold")
+        t.ring(cx, cy, 4, 5, "gold_light")
+        for i in range(16):
+            x, y = int(t.noise(i, 9) * 16), int(t.noise(i, 10) * 16)
+            if ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 < 20 and t.noise(i, 11) < 0.6:
+                t.put(x, y, "white")
+    return draw
+
+
+def broken_window(wall, part):
+    def draw(t):
+        wall(t)
+        if part == "top":
+            t.rect(4, 2, 11, 15, "stone_dark")
+            t.rect(5, 3, 10, 15, "sky")
+            t.put(5, 3, "ice")
+            t.put(10, 5, "ice")
+        else:
+            t.rect(4, 0, 11, 13, "stone_dark")
+            t.rect(5, 0, 10, 12, "sky")
+            t.put(6, 11, "ice")
+            t.put(9, 10, "ice")
+        for i in range(5):
+            t.put(3 + int(t.noise(i, 12) * 10), 15 - int(t.noise(i, 13) * 3), "ice")
+    return draw
+
+
+def digit_tile(n):
+    font = {
+        "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
+        "2": ["111", "001", "111", "100", "111"], "3": ["111", "001", "111", "001", "111"],
+        "4": ["101", "101", "111", "001", "001"], "5": ["111", "100", "111", "001", "111"],
+        "6": ["111", "100", "111", "101", "111"], "7": ["111", "001", "010", "010", "010"],
+        "8": ["111", "101", "111", "101", "111"], "9": ["111", "101", "111", "001", "111"],
+    }
+
+    def draw(t):
+        hue = ["red_dark", "blue_dark", "moss", "violet_dark"][n // 8]
+        t.rect(1, 1, 14, 14, hue)
+        t.frame(0, 0, 15, 15, "black")
+        text = str(n)
+        width = len(text) * 4 - 1
+        x0 = (16 - width) // 2
+        for i, ch in enumerate(text):
+            for y, row in enumerate(font[ch]):
+                for x, bit in enumerate(row):
+                    if bit == "1":
+                        t.put(x0 + i * 4 + x, 5 + y, "white")
+    return draw
+
+
+SHEETS = [
+    ("numbers", [(f"n{n}", digit_tile(n)) for n in range(32)]),
+    ("castle", [
+        ("floor_stone", stone_floor), ("floor_wood", wood_floor),
+        ("floor_marble", tiles_floor("mist", "stone_light")), ("floor_slate", tiles_floor("stone", "stone_dark")),
+        ("chess_light", chess_square(True)), ("chess_dark", chess_square(False)),
+        ("carpet_red", carpet("red_dark", "wine", "gold")), ("carpet_blue", carpet("blue_dark", "night", "gold")),
+        ("carpet_red_plain", carpet_plain("red_dark", "wine")), ("carpet_purple", carpet_plain("violet", "violet_dark")),
+        ("wall_cap", wall_cap), ("wall_face", wall_face()), ("wall_face_low", wall_face(low=True)),
+        ("wall_torch", wall_face_torch), ("wall_banner_red", wall_face_banner("red_dark")),
+        ("wall_banner_blue", wall_face_banner("blue_dark")), ("wall_window", wall_face_window),
+        ("side_wall", side_wall), ("door_arch", door_arch), ("doorway", doorway),
+        ("stairs_up", stairs(True)), ("stairs_down", stairs(False)), ("door_closed", door_closed),
+        ("pillar_base", pillar_base), ("pillar_top", pillar_top), ("statue_top", statue_top),
+        ("statue_base", statue_base), ("plant", plant),
+    ]),
+    ("furniture", [
+        ("table_tl", table("tl")), ("table_t", table("t")), ("table_tr", table("tr")),
+        ("table_l", table("l")), ("table_c", table("c")), ("table_r", table("r")),
+        ("table_bl", table("bl")), ("table_b", table("b")), ("table_br", table("br")),
+        ("plate", plate_on), ("goblet", goblet), ("chair_up", chair(True)), ("chair_down", chair(False)),
+        ("sideboard", sideboard), ("hearth_top", hearth("top")), ("hearth_bottom", hearth("bottom")),
+        ("shelf_top", shelf("top")), ("shelf_bottom", shelf("bottom")), ("shelf_side", shelf_side),
+        ("reading_table", reading_table), ("globe", globe), ("bed_head", bed("head")), ("bed_foot", bed("foot")),
+        ("wardrobe_top", wardrobe("top")), ("wardrobe_bottom", wardrobe("bottom")), ("dresser", dresser),
+        ("dog_bed", dog_bed), ("bowl", bowl), ("ball", ball), ("bone", bone), ("crate", crate),
+        ("chess_statue_top", chess_statue("top")), ("chess_statue_base", chess_statue("base")),
+    ]),
+    ("garden", [
+        ("grass", grass(0)), ("grass2", grass(1)), ("grass_flowers", grass_flowers), ("path", path),
+        ("road", road), ("hedge", hedge), ("tree_top", tree_top), ("tree_trunk", tree_trunk),
+        ("water", water), ("water_edge", water_edge), ("flowerbed", flowerbed), ("bush", bush),
+        ("fountain_tl", fountain("tl")), ("fountain_tc", fountain("tc")), ("fountain_tr", fountain("tr")),
+        ("fountain_ml", fountain("ml")), ("fountain_mc", fountain("mc")), ("fountain_mr", fountain("mr")),
+        ("fountain_bl", fountain("bl")), ("fountain_bc", fountain("bc")), ("fountain_br", fountain("br")),
+        ("fence", fence), ("rock", rock), ("gate_top", gate("top")), ("gate_bottom", gate("bottom")),
+    ]),
+    ("rooms", [
+        ("floor_fairy", starry("violet_dark", "gold_light")), ("wall_fairy", wall_fairy),
+        ("desk", desk), ("cauldron", cauldron),
+        ("star_rug_tl", star_rug("tl")), ("star_rug_tr", star_rug("tr")),
+        ("star_rug_bl", star_rug("bl")), ("star_rug_br", star_rug("br")),
+        ("window_side_fairy", window_side(side_wall)),
+        ("floor_princess", tiles_floor("white", "rose")), ("wall_princess", wall_princess),
+        ("canopy_bed_tl", canopy_bed("tl")), ("canopy_bed_tr", canopy_bed("tr")),
+        ("canopy_bed_ml", canopy_bed("ml")), ("canopy_bed_mr", canopy_bed("mr")),
+        ("canopy_bed_bl", canopy_bed("bl")), ("canopy_bed_br", canopy_bed("br")),
+        ("canopy_l", canopy("l")), ("canopy_r", canopy("r")),
+        ("vanity", vanity), ("vase", vase),
+        ("rug_pink_t", rug_pink("t")), ("rug_pink_m", rug_pink("m")), ("rug_pink_b", rug_pink("b")),
+    ]),
+    ("objects", [
+        ("seal_green_l", seal("leaf", "leaf_light", "l")), ("seal_green", seal("leaf", "leaf_light")),
+        ("seal_green_r", seal("leaf", "leaf_light", "r")),
+        ("seal_orange", seal("orange", "flame")), ("seal_white", seal("mist", "white")),
+        ("seal_yellow", seal("gold", "gold_light")), ("seal_red", seal("red", "orange")),
+        ("seal_blue", seal("blue", "sky")), ("seal_black", seal("ink", "violet")),
+        ("cask", cask), ("hook", hook), ("tome_storm", tome("teal", "aqua")),
+        ("tome_dark", tome("violet_dark", "lilac")), ("tome_ice", tome("blue", "ice")),
+        ("candle_stand", candle_stand), ("fire_plate", fire_plate), ("barrier", barrier),
+        ("diary", diary), ("toybox", toybox), ("fairy_bed_head", fairy_bed("head")),
+        ("fairy_bed_foot", fairy_bed("foot")), ("window_fairy", window_side(side_wall)),
+        ("castle_tl", castle_model("tl")), ("castle_tr", castle_model("tr")),
+        ("castle_bl", castle_model("bl")), ("castle_br", castle_model("br")),
+        ("bottle", bottle), ("lock", lock), ("staff", staff), ("book", book), ("board", notice_board),
+        ("rose", rose_flower),
+        ("circle_tl", light_circle("tl")), ("circle_tc", light_circle("tc")), ("circle_tr", light_circle("tr")),
+        ("circle_ml", light_circle("ml")), ("circle_mc", light_circle("mc")), ("circle_mr", light_circle("mr")),
+        ("circle_bl", light_circle("bl")), ("circle_bc", light_circle("bc")), ("circle_br", light_circle("br")),
+        ("broken_window_top", broken_window(side_wall, "top")),
+        ("broken_window_bottom", broken_window(side_wall, "bottom")),
+        ("broken_window_pink_top", broken_window(side_wall, "top")),
+        ("broken_window_pink_bottom", broken_window(side_wall, "bottom")),
+    ]),
+]
+
+
+def sheet_size(count):
+    rows = (count + COLUMNS - 1) // COLUMNS
+    return COLUMNS * ART * SCALE, rows * ART * SCALE
+
+
+def render_sheet(tiles):
+    width, height = sheet_size(len(tiles))
+    sheet = Image.new("RGB", (width, height), KEY_TILES)
+    for i, (name, draw) in enumerate(tiles):
+        tile = Tile(name)
+        draw(tile)
+        sheet.paste(tile.image(), ((i % COLUMNS) * ART * SCALE, (i // COLUMNS) * ART * SCALE))
+    return sheet
+
+
+def main(argv):
+    if len(argv) > 1 and argv[1] in ("-h", "--help"):
+        print(__doc__)
+        return 0
+    out = argv[1] if len(argv) > 1 else "data/graph/tiles"
+    os.makedirs(out, exist_ok=True)
+    for name, tiles in SHEETS:
+        render_sheet(tiles).save(os.path.join(out, name + ".png"), optimize=False)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
