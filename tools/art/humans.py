@@ -140,9 +140,9 @@ def _head(c, s, view, phase):
             elif view == "back3":
                 cover = not (x <= 5 and 8 <= y <= 11)
             elif view == "side":
-                cover = y <= top or x >= 10
+                cover = y <= top - 1 or x >= 11 or (x >= 9 and y <= 8)
             elif view == "front3":
-                cover = y <= top or x >= 13 or (x <= 5 and y <= 9)
+                cover = y <= top or x >= 12 or (x <= 5 and y <= 8)
             else:
                 cover = y <= top or ((x <= 5 or x >= 14) and y <= 10)
             if cover:
@@ -165,9 +165,10 @@ def _head(c, s, view, phase):
             c.rect(11, 9, 14, 16, hair)
             c.vline(14, 10, 16, dark)
         else:
-            c.rect(5, 10, 14, 17, hair)
-            for x in (7, 10, 12):
-                c.vline(x, 12, 17, dark)
+            c.rect(5, 10, 14, 16, hair)
+            for x in range(5, 15):
+                c.put(x, 17 if x % 3 else 16, hair)
+            c.vline(9 if view == "back" else 8, 12, 15, dark)
     # highlight and eyes
     if view in ("front", "front3", "side"):
         c.hline(7 if view != "side" else 8, 10, 4, s["hair_light"])
@@ -182,10 +183,13 @@ def _head(c, s, view, phase):
         c.put(11, 11, "rose")
     elif view == "side":
         c.vline(6, 9, 10, s["eyes"])
-        c.put(5, 11, "skin_dark")
+        c.put(4, 10, s["skin"])  # nose
         c.put(10, 10, s["skin_dark"])  # ear
-    elif view == "back":
-        c.hline(6, 13, 12, dark)
+    elif view in ("back", "back3") and not long_hair:
+        for x in range(5, 15):
+            for y in (11, 12):
+                if not c.is_bg(x, y) and c.get(x, y) == c.get(9, 7):
+                    c.put(x, y, dark)
     # style accessories
     if s["style"] == "female" and view in ("front", "front3", "side", "back", "back3"):
         bx = {"front": 12, "front3": 11, "side": 11, "back": 7, "back3": 8}[view]
