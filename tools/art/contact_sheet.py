@@ -19,7 +19,7 @@ sys.path.insert(0, HERE)
 
 TILE_KEY = (0, 117, 117)
 WHITE_KEY = (255, 255, 255)
-COLUMN_WIDTH = 600
+COLUMN_WIDTH = 640
 LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 
@@ -57,6 +57,60 @@ def fitted(img):
     return img
 
 
+def cell(path, index, columns, w, h, key, scale=1):
+    """One cell of a sheet with its key made transparent, scaled as the game draws it."""
+    with Image.open(path) as img:
+        img = img.convert("RGB")
+        box = ((index % columns) * w, (index // columns) * h)
+        part = img.crop((box[0], box[1], box[0] + w, box[1] + h)).convert("RGBA")
+    px = part.load()
+    for y in range(h):
+        for x in range(w):
+            if px[x, y][:3] == key:
+                px[x, y] = (0, 0, 0, 0)
+    return part.resize((w * scale, h * scale), Image.NEAREST)
+
+
+def sample_room(data):
+    """A 640 x 480 mock room with every character at the size the game draws it."""
+    graph = os.path.join(data, "graph")
+    room = Image.new("RGBA", (640, 480), (30, 26, 42, 255))
+    castle = os.path.join(graph, "tiles", "castle.png")
+    if os.path.exists(castle):
+        floor = cell(castle, 0, 8, 32, 32, TILE_KEY)
+        carpet = cell(castle, 6, 8, 32, 32, TILE_KEY)
+        wall = cell(castle, 11, 8, 32, 32, TILE_KEY)
+        for ty in range(15):
+            for tx in range(20):
+                tile = wall if ty < 3 else (carpet if ty in (8, 9) else floor)
+                room.alpha_composite(tile, (tx * 32, ty * 32))
+
+    def put(name, index, columns, w, h, scale, x, y, key=WHITE_KEY):
+        path = os.path.join(graph, name)
+        if os.path.exists(path):
+            room.alpha_composite(cell(path, index, columns, w, h, key, scale), (x, y))
+
+    walkers = ["chip_player_m.png", "chip_player_f.png", "chip_carabosse.png", "chip_w_king.png",
+               "chip_w_queen.png", "chip_w_bishop.png", "chip_w_rook.png", "chip_w_knight.png",
+               "chip_w_pawn.png", "chip_rat.png"]
+    for n, name in enumerate(walkers):
+        for k, facing_cell in enumerate((1, 7, 19, 10)):
+            put(name, facing_cell, 6, 20, 28, 2, 16 + n * 62, 104 + k * 60 if k < 2 else 304 + (k - 2) * 60)
+    for k, index in enumerate((1, 10, 4, 16, 31, 34)):
+        put("chip_gaugau.png", index, 9, 61, 47, 1, 40 + k * 70, 236)
+    for k, index in enumerate((1, 4, 10)):
+        put("chip_c_kanabun.png", index, 3, 41, 36, 1, 470 + k * 50, 240)
+    put("chip_kanabun.png", 4, 3, 41, 36, 1, 470, 420)
+    for k, index in enumerate((0, 1, 2)):
+        put("chip_butterfly.png", index, 6, 12, 20, 2, 530 + k * 30, 420)
+    put("candle1.png", 1, 2, 16, 16, 2, 40, 430)
+    put("button.bmp", 0, 2, 16, 16, 2, 90, 430, TILE_KEY)
+    put("button2.bmp", 1, 2, 16, 16, 2, 130, 430, TILE_KEY)
+    put("dragon1.bmp", 1, 2, 16, 16, 2, 170, 430, TILE_KEY)
+    put("dragon2.bmp", 0, 2, 16, 16, 2, 210, 430, TILE_KEY)
+    return room.convert("RGB")
+
+
 def main(argv):
     if "--help" in argv or "-h" in argv:
         print(__doc__.strip())
@@ -71,7 +125,7 @@ def main(argv):
     files = sorted(glob.glob(os.path.join(data, "graph", "**", "*.*"), recursive=True))
     files = [f for f in files if f.endswith((".png", ".bmp"))]
     font = ImageFont.truetype(LABEL_FONT, 12) if os.path.exists(LABEL_FONT) else ImageFont.load_default()
-    tiles = []
+    tiles = [("sample room: characters at the size the game draws them", sample_room(data))]
     for path in files:
         rel = os.path.relpath(path, os.path.join(data, "graph")).replace(os.sep, "/")
         key = TILE_KEY if rel.startswith("tiles/") else keys.get(rel, WHITE_KEY)

@@ -18,7 +18,7 @@ import humans  # noqa: E402
 import interface  # noqa: E402
 import pieces  # noqa: E402
 import props  # noqa: E402
-from palette import KEY_TILES, KEY_WHITE  # noqa: E402
+from palette import KEY_TILES, KEY_WHITE, PALETTE  # noqa: E402
 from pixelart import save, sheet  # noqa: E402
 
 
@@ -82,6 +82,11 @@ def main(argv):
         for rel, _, grid, key in PICTURES:
             print(rel, grid, key)
         return 0
+    keys = {tuple(key) for _, _, _, key in PICTURES}
+    clashes = [name for name, rgb in PALETTE.items() if tuple(rgb) in keys]
+    if clashes:
+        print(f"palette colours equal a colour key and would turn transparent: {clashes}", file=sys.stderr)
+        return 1
     args = [a for a in argv if not a.startswith("-")]
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     outdir = args[0] if args else os.path.join(root, "data")
