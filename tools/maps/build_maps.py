@@ -85,11 +85,14 @@ def tile_numbers():
     numbers, first = {}, 1
     sheets = []
     for sheet, tiles in make_tiles.SHEETS:
+        # The reader cuts every cell of the image, empty ones too, so a sheet
+        # takes up columns x rows numbers.
         width, height = make_tiles.sheet_size(len(tiles))
-        sheets.append((sheet, first, len(tiles), width, height))
+        count = (width // 32) * (height // 32)
+        sheets.append((sheet, first, count, width, height))
         for i, (name, _) in enumerate(tiles):
             numbers[name] = first + i
-        first += len(tiles)
+        first += count
     return numbers, sheets
 
 

@@ -124,8 +124,10 @@ def carpet(colour, dark, trim):
         for y in range(0, 16, 4):
             for x in range(0, 16, 4):
                 t.put(x + 2, y + 2, dark)
-        t.rect(0, 0, 1, 15, trim)
-        t.rect(14, 0, 15, 15, trim)
+        # A diamond lattice that joins across cells, so runs of carpet read as one.
+        for i in range(16):
+            if i % 8 == 0:
+                t.rect(0, i, 15, i, trim)
     return draw
 
 
