@@ -43,6 +43,10 @@ PALETTE = {
     "blue": (66, 106, 184),
     "sky": (120, 170, 228),
     "ice": (190, 228, 246),
+    # aquas (the aqua seal)
+    "teal_dark": (22, 74, 88),
+    "teal": (40, 144, 150),
+    "aqua": (118, 218, 208),
     # purples
     "violet_dark": (58, 28, 86),
     "violet": (108, 58, 150),
