@@ -3,6 +3,9 @@
 #include "frame/frame_loop.h"
 
 #include "frame/mode_flags.h"
+#include "maps/camera.h"
+#include "maps/room_drawing.h"
+#include "maps/tile_layers.h"
 
 namespace {
 
@@ -38,11 +41,15 @@ void UpdateWorld(GameState& game) {
 void DrawWorld(GameState& game) {
     (void)game;
     // 5b.1 DrawLayer mapFloor, mapObs, mapUnder.
+    DrawLayer(TileLayers[kMapFloor], GameCamera);
+    DrawLayer(TileLayers[kMapObs], GameCamera);
+    DrawLayer(TileLayers[kMapUnder], GameCamera);
     // 5b.2 The gimmick instances (and their touch points).
     // 5b.3 DrawPlayer.
     // 5b.4 DrawNpc x 3.
     // 5b.5 DrawEnemy x 9, then eventEnemy.
     // 5b.6 DrawLayer mapTop.
+    DrawLayer(TileLayers[kMapTop], GameCamera);
     // 5b.7 DrawEffect for the player effects.
     // 5b.8 DrawEffect for the enemy effects.
     // 5b.9 DrawAnimatorOnce for the death animations.

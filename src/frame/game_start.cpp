@@ -1,6 +1,8 @@
 #include "frame/game_start.h"
 
 #include "frame/mode_flags.h"
+#include "maps/map_change.h"
+#include "maps/map_loader.h"
 #include "platform/kit.h"
 
 namespace {
@@ -31,6 +33,7 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 1. Reset form: hot-key tables to 0, free the map's tile images, stop the
     //    playing sound effects of seBank, StopAllMusic, FadeMode = 0.
     if (!startUp) {
+        FreeTileImages(game.mapState);
         FadeMode = 0;
     }
     // 2. Start-up form: bgm fade state 0, LoadMusic, LoadEffectSheets, ClearSaveSlot x 5.
@@ -45,7 +48,11 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 8. CastRequest entries to 0.
     // 9. SetUpItem for the three items.
     // 10. Start-up form: the twelve fonts.
+    if (startUp) {
+        for (int n = 0; n < kFontCount; ++n) CreateGameFont(n, game.fonts[n]);
+    }
     // 11. mapState: all fields 0.
+    game.mapState = MapState{};
     // 12. InitNpc for the three characters.
     // 13. The gimmicks, gimmickStates and gimmickAnims.
     // 14. The wrath trap, its circle and animators.
@@ -67,6 +74,10 @@ void ResetGameState(GameState& game, ResetForm form) {
         LoadPending = 0;
     }
     // 25. EnterMap (mapId of mapState).
+    EnterMap(game.mapState);
     // 26. Start-up form: the six interface images, then the 35 sound effects.
+    if (startUp) {
+        for (int n = 0; n < kInterfaceImageCount; ++n) LoadInterfaceImage(n, game.interfaceImages[n]);
+    }
     (void)game;
 }

@@ -6,5 +6,12 @@
 // records here as it is built.
 #pragma once
 
+#include "maps/map_state.h"
+#include "screen/fonts.h"
+#include "screen/interface_images.h"
+
 struct GameState {
+    MapState mapState;
+    int interfaceImages[kInterfaceImageCount];
+    FontSlot fonts[kFontCount];
 };

@@ -2,6 +2,7 @@
 
 #include "frame/frame_loop.h"
 #include "frame/mode_flags.h"
+#include "maps/camera.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,15 @@ constexpr StateName kStateNames[] = {
     {"mode.menu", 0, [](const GameState&, int) { return MenuOpen; }},
     {"mode.event", 0, [](const GameState&, int) { return EventRunning; }},
     {"mode.casting", 0, [](const GameState&, int) { return PlayerCasting; }},
+    {"map.id", 0, [](const GameState& game, int) { return game.mapState.mapId; }},
+    {"map.previous", 0, [](const GameState& game, int) { return game.mapState.previousMapId; }},
+    {"map.pending", 0, [](const GameState& game, int) { return game.mapState.changePending; }},
+    {"map.width", 0, [](const GameState& game, int) { return game.mapState.width; }},
+    {"map.height", 0, [](const GameState& game, int) { return game.mapState.height; }},
+    {"camera.x", 0, [](const GameState&, int) { return GameCamera.viewX; }},
+    {"camera.y", 0, [](const GameState&, int) { return GameCamera.viewY; }},
+    {"camera.focusX", 0, [](const GameState&, int) { return GameCamera.focusX; }},
+    {"camera.focusY", 0, [](const GameState&, int) { return GameCamera.focusY; }},
 };
 
 // Matches name against a table entry; index gets the K of an indexed name.
