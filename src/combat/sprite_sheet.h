@@ -4,6 +4,7 @@
 
 constexpr int kSpriteSheetMaxCells = 60;
 constexpr int kSpriteSheetPathSize = 52;
+constexpr int kEffectSheetCount = 39;  // the effect sheets every animated effect draws from
 
 struct SpriteSheet {
     int cellWidth;

@@ -1,4 +1,6 @@
 #include "combat/animator.h"
+#include "combat/animator_draw.h"
+#include "frame/mode_flags.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,35 @@ TEST(AnimatorTest, ClearedAnimatorIsAllZeroButOpaque) {
     Animator zero{};
     zero.alpha = 255;
     EXPECT_EQ(0, std::memcmp(&zero, &animator, sizeof(Animator)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawAnimatorOnceTest, ShowsTheWholeSequenceOnceAndFreezesUnderAMenu) {
+    static SpriteSheet sheets[kEffectSheetCount] = {};  // nothing loaded: draws show nothing
+    const Camera camera{};
+    Animator bubble;
+    ClearAnimator(bubble);
+    bubble.sheet = 35;
+    bubble.total = bubble.remaining = StartAnimator(bubble, 0, 4, 0, 0, 0, 0.2f);
+    MenuOpen = 0;
+    for (int f = 0; f < 7; ++f) DrawAnimatorOnce(bubble, sheets, camera);
+    EXPECT_EQ(bubble.cell, 1);
+    EXPECT_EQ(bubble.remaining, 17);
+    MenuOpen = 1;
+    for (int f = 0; f < 30; ++f) DrawAnimatorOnce(bubble, sheets, camera);
+    EXPECT_EQ(bubble.cell, 1);
+    EXPECT_EQ(bubble.remaining, 17);
+    MenuOpen = 0;
+    for (int f = 0; f < 17; ++f) DrawAnimatorOnce(bubble, sheets, camera);
+    EXPECT_EQ(bubble.cell, 4);
+    EXPECT_EQ(bubble.remaining, 0);
+    const int tickAtEnd = bubble.tick;
+    DrawAnimatorOnce(bubble, sheets, camera);  // idle: nothing moves
+    EXPECT_EQ(bubble.tick, tickAtEnd);
+    EXPECT_EQ(bubble.remaining, 0);
 }
 
 }  // namespace
