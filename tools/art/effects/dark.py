@@ -59,7 +59,7 @@ def draw_dark_burst(cv, index):
     turbulence = noise.fbm(cv.X * 3 + index * 0.3, cv.Y * 3 - index * 0.2, 3)
     cloud = blob(cv.X, cv.Y, 0, 0, radius) * (0.55 + 0.9 * turbulence)
     hollow = blob(cv.X, cv.Y, 0, 0, radius * 0.7 * smoothstep(0.4, 1.0, t)) if t > 0.4 else 0
-    cloud = np.clip(cloud - hollow * 1.5, 0, None) * fade * 1.3
+    cloud = np.clip(cloud - hollow * 1.5, 0, None) * fade * 0.95
     cv.paint(cloud, VOID, low=0.18)
     rim = ring(cv.R, radius * 0.95, 0.06 + 0.04 * (1 - t)) * (0.4 + 0.8 * turbulence) * fade
     cv.paint(rim, DARK[2:], low=0.35)
@@ -75,9 +75,9 @@ def draw_dark_burst(cv, index):
         ox, oy = -s * 0.9, c * 0.9
         dist = np.hypot(cv.X - ox, cv.Y - oy)
         along = (cv.X * c + cv.Y * s)
-        width = cv.px * (2.2 - age * 0.25)
+        width = cv.px * (3.2 - age * 0.35)
         arc = np.clip(1 - np.abs(dist - 0.9) / max(width, cv.px * 0.5), 0, 1) * (np.abs(along) < length)
-        arc = arc * (1 - np.abs(along) / length) * (1.2 - age / 8)
+        arc = arc * (1 - 0.6 * np.abs(along) / length) * (1.5 - age / 7)
         cv.paint(arc, EDGE, low=0.2, dither=0.05)
     if t > 0.3:
         sparks = np.zeros_like(cv.X)
@@ -125,28 +125,32 @@ def draw_devil_eye(cv, index):
             cv.fill(line(cv.X, cv.Y, x0, y0, x0 * 1.25, y0 - 0.12, cv.px * 0.9) > 0.2, "black")
 
 
-def draw_slasher(cv, index):
-    """A spinning crescent blade chasing the player; dim while winding up (cells 0-13 of each
-    pass), sharp and bright while it cuts (14-19)."""
-    phase = index % 20
-    spin = index * 2 * math.pi / 5 * 0.9
-    sharp = 14 <= phase <= 19
-    size = 0.55 if sharp else 0.4 + 0.1 * phase / 13
+def crescents(cv, spin, size):
     field = np.zeros_like(cv.X)
     for blade in range(2):
         a0 = spin + blade * math.pi
-        # Crescent: a ring segment tapering to points.
+        # A ring segment tapering to points at both ends.
         rel = np.mod(cv.A - a0, 2 * math.pi)
         span = 2.0
         taper = np.clip(1 - np.abs(rel - span / 2) / (span / 2), 0, 1)
-        crescent = np.clip(1 - np.abs(cv.R - size * 0.75) / (size * 0.28 * taper + 1e-6), 0, 1)
-        crescent = crescent * (rel < span)
-        field = np.maximum(field, crescent)
+        crescent = np.clip(1 - np.abs(cv.R - size * 0.75) / (size * 0.3 * taper + 1e-6), 0, 1)
+        field = np.maximum(field, crescent * (rel < span))
+    return field
+
+
+def draw_slasher(cv, index):
+    """A spinning twin-crescent blade chasing the player; dull while winding up (cells 0-13
+    of each pass), sharp and bright while it cuts (14-19)."""
+    phase = index % 20
+    spin = index * 2 * math.pi / 5 * 0.9
+    sharp = 14 <= phase <= 19
+    size = 0.6 if sharp else 0.42 + 0.12 * phase / 13
     if sharp:
-        trail = ring(cv.R, size * 0.75, size * 0.3) * 0.4
-        cv.paint(trail, ramp("wine", "red_dark"), low=0.15)
-        cv.paint(field, ramp("red_dark", "red", "rose", "mist", "white"), low=0.12)
-        cv.paint(blob(cv.X, cv.Y, 0, 0, 0.12), ramp("red_dark", "red"), low=0.1)
+        cv.paint(crescents(cv, spin - 0.7, size) * 0.7, ramp("wine", "red_dark"), low=0.2)
+        cv.paint(crescents(cv, spin, size), ramp("red_dark", "red", "rose", "mist", "white"),
+                 low=0.12)
+        cv.paint(blob(cv.X, cv.Y, 0, 0, 0.14), ramp("red_dark", "red", "flame"), low=0.1)
     else:
-        cv.paint(field * (0.6 + 0.3 * phase / 13), ramp("wine", "red_dark", "red"), low=0.2,
-                 dither=0.35)
+        cv.paint(crescents(cv, spin, size) * (0.7 + 0.3 * phase / 13),
+                 ramp("wine", "red_dark", "red"), low=0.2, dither=0.15)
+        cv.paint(blob(cv.X, cv.Y, 0, 0, 0.1), ramp("wine", "red_dark"), low=0.1)

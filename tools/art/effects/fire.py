@@ -23,48 +23,53 @@ def flame_tongues(X, Y, noise, scroll, base_y, half_width, height):
     return shape * (0.35 + 1.1 * turbulence) * 1.15
 
 
+def licking(shape, X, Y, noise, scroll, stretch=2.2, bite=0.75):
+    """Eats ragged tongues into a smooth fire shape with noise streaked along y, so flames
+    lick back from the body; the hottest part stays a small core."""
+    streaks = noise.fbm(X * 6.0, Y * stretch + scroll, 3)
+    return np.clip(shape * 1.25 - (1.0 - streaks) * bite * (1.1 - shape), 0.0, None)
+
+
 def draw_fireball(cv, index):
     """A fireball flying downward (the image is turned to its direction): head low, tail up."""
     noise = Noise(17)
-    scroll = index * 0.9
-    head_y = 0.18
-    head = blob(cv.X, cv.Y, 0.0, head_y, 0.24)
-    # The tail narrows upward and flickers.
-    length = 0.75
+    scroll = index * 0.8
+    head_y = 0.25
+    head = blob(cv.X, cv.Y, 0.0, head_y, 0.3)
+    length = 1.0
     h = (head_y - cv.Y) / length
-    width = 0.22 * (1.0 - np.clip(h, 0, 1)) + 0.01
-    tail = np.clip(1.0 - np.abs(cv.X + 0.04 * math.sin(index * 1.9) * h) / width, 0, 1)
-    tail = tail * np.clip(1.0 - h, 0, 1) * (h > 0)
-    turbulence = noise.fbm(cv.X * 4.0, cv.Y * 3.0 + scroll, 3)
-    field = np.maximum(head * 1.25, tail * (0.3 + 1.0 * turbulence))
+    width = 0.32 * (1.0 - np.clip(h, 0, 1)) ** 0.7 + 0.01
+    sway = 0.06 * math.sin(index * 1.9) * h
+    tail = np.clip(1.0 - np.abs(cv.X + sway) / width, 0, 1) * np.clip(1.0 - h, 0, 1) * (h > 0)
+    shape = np.maximum(head, tail * 0.95)
+    field = licking(shape, cv.X, cv.Y, noise, scroll, stretch=1.6, bite=0.8)
     if index < 4:  # igniting: a small growing spark
         field = field * (0.4 + 0.15 * index)
-    cv.paint(field, FIRE, low=0.16)
+    cv.paint(field, FIRE, low=0.14, high=1.4)
 
 
 def draw_flame(cv, index):
     """The winding flame: it gathers and writhes for 13 cells, then rushes forward (down)."""
     noise = Noise(18)
-    scroll = index * 0.7
+    scroll = index * 0.9
     if index <= 12:
         grow = (index + 1) / 13.0
-        head_y, length, radius, amp = 0.3, 0.3 + 0.45 * grow, 0.18 + 0.17 * grow, 0.12
-        power = 0.7 + 0.3 * grow
+        head_y, length, radius, amp = 0.3, 0.35 + 0.5 * grow, 0.2 + 0.2 * grow, 0.14
+        power = 0.75 + 0.25 * grow
     else:
         rush = (index - 13) / 11.0
-        head_y, length, radius, amp = 0.5, 1.35, 0.34, 0.2
-        power = 1.0 - max(0.0, (rush - 0.6) / 0.4) * 0.9
-    field = np.zeros_like(cv.X)
-    steps = 24
+        head_y, length, radius, amp = 0.52, 1.4, 0.4, 0.22
+        power = 1.0 - max(0.0, (rush - 0.55) / 0.45) * 0.85
+    shape = np.zeros_like(cv.X)
+    steps = 28
     for i in range(steps + 1):
         s = i / steps
         y = head_y - s * length
         x = amp * math.sin(2 * math.pi * (s * 1.2) + index * 0.8) * s
-        r = radius * (1.0 - 0.65 * s)
-        field = np.maximum(field, blob(cv.X, cv.Y, x, y, r) * (1.0 - 0.35 * s))
-    turbulence = noise.fbm(cv.X * 3.2, cv.Y * 2.8 + scroll, 3)
-    field = field * (0.4 + 1.0 * turbulence) * 1.3 * power
-    cv.paint(field, FIRE, low=0.18)
+        r = radius * (1.0 - 0.7 * s)
+        shape = np.maximum(shape, blob(cv.X, cv.Y, x, y, r) * (1.0 - 0.45 * s))
+    field = licking(shape, cv.X, cv.Y, noise, scroll, stretch=2.6, bite=1.1) * power
+    cv.paint(field, FIRE, low=0.14, high=1.3)
 
 
 def draw_wrath(cv, index):

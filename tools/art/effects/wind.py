@@ -6,7 +6,7 @@ import numpy as np
 
 from effects.fxlib import Noise, blob, ellipse_blob, ramp, smoothstep
 
-WIND = ramp("stone_dark", "stone", "stone_light", "mist", "white")
+WIND = ramp("stone_dark", "stone_light", "sky", "mist", "white")
 DUST = ramp("wood_dark", "wood", "stone")
 
 SPIN_PERIOD = 5  # cells 10..14 loop, so the swirl must come round every five cells
@@ -25,7 +25,7 @@ def funnel(cv, index, height, top_half, spin, ragged, noise):
     bands = 0.5 + 0.5 * np.cos(3 * phi + 14 * h - spin)
     streaks = noise.fbm(u * 2 + 3, h * 6 - spin * 0.5, 2)
     edge = np.abs(u) ** 2
-    field = (0.35 + 0.55 * bands * (0.5 + streaks) + 0.3 * edge) * inside
+    field = (0.15 + 0.85 * bands ** 2 * (0.5 + streaks) + 0.35 * edge) * inside
     # Fraying at the top and the sides.
     field = field * (1.0 - ragged * noise.fbm(cv.X * 6 + spin, cv.Y * 6, 2))
     return field
