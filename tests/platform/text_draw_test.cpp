@@ -1,0 +1,65 @@
+// Fonts: the game's two faces resolve to installed stand-ins, Shift-JIS texts
+// measure and draw, and the edge type draws its edge colour.
+#include "platform/kit_fixture.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kMinchoFace[] = "\x82\x6C\x82\x72\x81\x40\x82\x6F\x96\xBE\x92\xA9";  // "ＭＳ Ｐ明朝"
+constexpr char kJapanese[] = "\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD";            // "こんにちは"
+
+using TextDrawTest = HeadlessKitTest;
+
+int CountPixels(std::uint32_t colour, int x0, int y0, int x1, int y1) {
+    std::vector<std::uint32_t> pixels(640 * 480);
+    ReadScreenPixels(pixels.data());
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) count += (pixels[static_cast<std::size_t>(y * 640 + x)] & 0xFFFFFFu) == colour;
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST_F(TextDrawTest, BothFacesMeasureShiftJisText) {
+    const int mincho = CreateFontToHandle(kMinchoFace, 20, 9, kFontAntialiased, -1, -1, 0, -1);
+    const int sans = CreateFontToHandle("Verdana", 16, 7, kFontAntialiased, -1, -1, 0, -1);
+    ASSERT_GT(mincho, 0);
+    ASSERT_GT(sans, 0);
+    const int whole = MeasureText(kJapanese, 10, mincho);
+    const int two = MeasureText(kJapanese, 4, mincho);
+    EXPECT_GT(two, 20) << "two full-width characters of a 20-pixel face";
+    EXPECT_GT(whole, two);
+    EXPECT_EQ(MeasureText(kJapanese, 0, mincho), 0);
+    // A proportional face: "i" is narrower than "W".
+    EXPECT_LT(MeasureText("iii", 3, sans), MeasureText("WWW", 3, sans));
+    // Bytes that are not Shift-JIS do not stop the text.
+    EXPECT_GT(MeasureText("a\xFF" "b", 3, sans), MeasureText("a", 1, sans));
+}
+
+TEST_F(TextDrawTest, TheEdgeTypeDrawsTheEdgeColourAroundTheGlyphs) {
+    const int plain = CreateFontToHandle("Verdana", 26, 9, kFontAntialiased, -1, -1, 0, -1);
+    const int edged = CreateFontToHandle("Verdana", 26, 9, kFontAntialiasedEdge, -1, -1, 0, -1);
+    ASSERT_GT(edged, 0);
+    EXPECT_EQ(DrawText(10, 10, "Exit", MakeColor(255, 255, 255), plain, MakeColor(255, 0, 0)), 0);
+    EXPECT_EQ(DrawText(10, 100, "Exit", MakeColor(255, 255, 255), edged, MakeColor(255, 0, 0)), 0);
+    EXPECT_GT(CountPixels(0xFFFFFF, 0, 0, 200, 60), 20);
+    EXPECT_EQ(CountPixels(0xFF0000, 0, 0, 200, 60), 0) << "type 18 has no edge";
+    EXPECT_GT(CountPixels(0xFFFFFF, 0, 90, 200, 150), 20);
+    EXPECT_GT(CountPixels(0xFF0000, 0, 90, 200, 150), 20);
+    // Drawn again from the cache, the same text gives the same pixels.
+    const int before = CountPixels(0xFF0000, 0, 90, 200, 150);
+    ClearScreen();
+    DrawText(10, 100, "Exit", MakeColor(255, 255, 255), edged, MakeColor(255, 0, 0));
+    EXPECT_EQ(CountPixels(0xFF0000, 0, 90, 200, 150), before);
+}
+
+TEST_F(TextDrawTest, BadFontsDoNothing) {
+    EXPECT_EQ(MeasureText("abc", 3, -1), -1);
+    EXPECT_EQ(MeasureText("abc", 3, 0), -1);
+    EXPECT_EQ(DrawText(0, 0, "abc", MakeColor(255, 255, 255), -1, 0), -1);
+    EXPECT_EQ(DrawText(0, 0, "abc", MakeColor(255, 255, 255), 12345, 0), -1);
+    EXPECT_EQ(CountPixels(0xFFFFFF, 0, 0, 100, 40), 0);
+}
