@@ -204,7 +204,8 @@ def gaugau_cells():
 
 BEETLE_W, BEETLE_H = 20, 18
 GREEN_BEETLE = {"shell": "leaf", "shell_dark": "moss", "shell_light": "leaf_light", "body": "moss_dark", "spot": "leaf_light"}
-KANABUN = {"shell": "gold", "shell_dark": "gold_dark", "shell_light": "gold_light", "body": "wood_dark", "spot": "white"}
+KANABUN = {"shell": "gold", "shell_dark": "gold_dark", "shell_light": "gold_light", "body": "wood_dark", "spot": "white",
+           "scarf": "red"}
 
 
 def beetle(s, view, phase):
@@ -250,6 +251,16 @@ def beetle(s, view, phase):
         c.ellipse(3.5, 11, 2.5, 2, s["body"])
         c.line(2, 9, 0, 6, s["shell_dark"])
         c.put(3, 10, "white")
+    # Kanabun, the beetle who talks, wears a red scarf between head and shell
+    if "scarf" in s:
+        if view == "down":
+            c.hline(7, 12, 11, s["scarf"])
+            c.put(13, 12, s["scarf"])
+        elif view == "up":
+            c.hline(7, 12, 4, s["scarf"])
+        else:
+            c.vline(5, 9, 12, s["scarf"])
+            c.put(6, 13, s["scarf"])
     c.outline("ink")
     return c
 
