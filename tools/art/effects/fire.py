@@ -9,7 +9,7 @@ from effects.sigils import sigil_glow
 
 FIRE = ramp("red_dark", "red", "orange", "flame", "gold_light", "white")
 ROSE_FIRE = ramp("wine", "red_dark", "rose", "orange", "flame", "gold_light")
-SMOKE = ramp("ink", "shadow", "stone_dark")
+SMOKE = ramp("shadow", "stone_dark", "stone")
 
 
 def flame_tongues(X, Y, noise, scroll, base_y, half_width, height):
@@ -95,7 +95,7 @@ def draw_wrath(cv, index):
         field = np.maximum(field, shock)
     if phase > 0.45:  # smoke left behind as the fire dies
         smoke = blob(cv.X, cv.Y, 0, 0.1 - phase * 0.4, 0.5) * noise.fbm(cv.X * 3, cv.Y * 3 + index, 2)
-        cv.paint(smoke * (phase - 0.45) * 1.4, SMOKE, low=0.2)
+        cv.paint(smoke * (phase - 0.45) * 1.2, SMOKE, low=0.2, dither=0.3)
     cv.paint(field, FIRE, low=0.17)
 
 

@@ -95,7 +95,6 @@ def twinkles(cv, index, count, seed, radius, life):
 def draw_kirakira(cv, index):
     """Golden sparkles twinkling over the spot."""
     field = twinkles(cv, index, 18, 27, 0.85, 6)
-    field = np.maximum(field, blob(cv.X, cv.Y, 0, 0, 0.25 + 0.05 * math.sin(index)) * 0.35)
     cv.paint(field, TWINKLE, low=0.18, dither=0.05)
 
 
@@ -146,10 +145,10 @@ def draw_bubble(cv, index):
     rng = np.random.default_rng(35)
     for k in range(11):
         a = rng.uniform(0, 2 * math.pi)
-        d = rng.uniform(0.0, 0.45) + index * 0.06
+        d = rng.uniform(0.0, 0.4) + index * 0.05
         r0 = rng.uniform(0.1, 0.22)
         pop_at = rng.integers(2, 6)
-        x, y = d * math.cos(a), d * math.sin(a) - index * 0.05
+        x, y = d * math.cos(a) * 0.9, d * math.sin(a) * 0.8 - index * 0.03
         rr = math.hypot(cv.px, 0) * 0 + np.hypot(cv.X - x, cv.Y - y)
         if index < pop_at:
             r = r0 * (0.6 + 0.2 * index)
