@@ -2,6 +2,7 @@
 
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
+#include "menus/new_game_stand_in.h"
 #include "platform/kit.h"
 
 #include <cstring>
@@ -13,6 +14,7 @@ namespace {
 void RunTitleFrame(GameState& game) {
     // 3.1 If the title music (track 2 of bgm) is not playing, PlayMusic (2).
     // 3.2 TitleStep.
+    NewGameStandInStep(game.player);
     // 3.3 If GameMode is no longer the title, StopAllMusic.
     (void)game;
 }

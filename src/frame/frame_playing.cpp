@@ -2,6 +2,8 @@
 // has its line here; a subsystem's call goes on its line.
 #include "frame/frame_loop.h"
 
+#include "combat/animator_draw.h"
+#include "combat/player.h"
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
 #include "maps/room_drawing.h"
@@ -24,7 +26,9 @@ void UpdateWorld(GameState& game) {
     //      sounds (all but 23), cut every running effect and cast circle.
     // 5a.2 ApplyMapChange.
     // 5a.3 In FadeMode 0 or 3 the camera focus becomes the player; UpdateCamera.
+    UpdateCamera(GameCamera, game.player.x, game.player.y);
     // 5a.4 UpdatePlayer.
+    UpdatePlayer(game.player);
     // 5a.5 EventRunningPrev = EventRunning.
     EventRunningPrev = EventRunning;
     // 5a.6 UpdateNpcs.
@@ -46,6 +50,7 @@ void DrawWorld(GameState& game) {
     DrawLayer(TileLayers[kMapUnder], GameCamera);
     // 5b.2 The gimmick instances (and their touch points).
     // 5b.3 DrawPlayer.
+    DrawPlayer(game.player);
     // 5b.4 DrawNpc x 3.
     // 5b.5 DrawEnemy x 9, then eventEnemy.
     // 5b.6 DrawLayer mapTop.
@@ -53,6 +58,7 @@ void DrawWorld(GameState& game) {
     // 5b.7 DrawEffect for the player effects.
     // 5b.8 DrawEffect for the enemy effects.
     // 5b.9 DrawAnimatorOnce for the death animations.
+    DrawAnimatorOnce(game.player.deathAnim, game.effectSheets, GameCamera);
     // 5b.10 DrawEffect for the wrath trap.
     // 5b.11 DrawAnimatorOnce for gimmickAnims, then eventAnims.
     // 5b.12 The darkness veil.
@@ -71,5 +77,7 @@ void RunAlwaysSteps(GameState& game) {
     // 5c.4 DrawBook.
     // 5c.5 ProcessSoundRequests.
     // 5c.6 The player's prevX, prevY.
+    game.player.prevX = game.player.x;
+    game.player.prevY = game.player.y;
     // 5c.7 The CurrentMusic scan.
 }

@@ -1,5 +1,6 @@
 #include "frame/game_start.h"
 
+#include "combat/player.h"
 #include "frame/mode_flags.h"
 #include "maps/map_change.h"
 #include "maps/map_loader.h"
@@ -38,6 +39,8 @@ void ResetGameState(GameState& game, ResetForm form) {
     }
     // 2. Start-up form: bgm fade state 0, LoadMusic, LoadEffectSheets, ClearSaveSlot x 5.
     // 3. ResetPlayer; start-up form: LoadPlayerImages.
+    ResetPlayer(game.player);
+    if (startUp) LoadPlayerImages(game.player);
     // 4. The player effects, their cast circles and animators.
     //    A cast cut short by the reset never launches, and only a launch ends the
     //    cast pose: end it here so the player is not left frozen.

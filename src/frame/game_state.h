@@ -6,6 +6,8 @@
 // records here as it is built.
 #pragma once
 
+#include "combat/player.h"
+#include "combat/sprite_sheet.h"
 #include "maps/map_state.h"
 #include "screen/fonts.h"
 #include "screen/interface_images.h"
@@ -13,5 +15,7 @@
 struct GameState {
     MapState mapState;
     int interfaceImages[kInterfaceImageCount];
+    Player player;
     FontSlot fonts[kFontCount];
+    SpriteSheet effectSheets[kEffectSheetCount];
 };

@@ -27,6 +27,14 @@ constexpr StateName kStateNames[] = {
     {"camera.y", 0, [](const GameState&, int) { return GameCamera.viewY; }},
     {"camera.focusX", 0, [](const GameState&, int) { return GameCamera.focusX; }},
     {"camera.focusY", 0, [](const GameState&, int) { return GameCamera.focusY; }},
+    {"player.x", 0, [](const GameState& game, int) { return game.player.x; }},
+    {"player.y", 0, [](const GameState& game, int) { return game.player.y; }},
+    {"player.hp", 0, [](const GameState& game, int) { return game.player.hp; }},
+    {"player.mp", 0, [](const GameState& game, int) { return game.player.mp; }},
+    {"player.facing", 0, [](const GameState& game, int) { return game.player.facing; }},
+    {"player.character", 0, [](const GameState& game, int) { return game.player.character; }},
+    {"player.alive", 0, [](const GameState& game, int) { return game.player.alive; }},
+    {"player.moving", 0, [](const GameState& game, int) { return game.player.moving; }},
 };
 
 // Matches name against a table entry; index gets the K of an indexed name.
