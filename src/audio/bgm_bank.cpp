@@ -99,6 +99,12 @@ void StopAllMusic(const BgmBank& bgm) {
     }
 }
 
+void KeepTitleMusicPlaying(BgmBank& bgm) {
+    if (IsSoundPlaying(bgm.handle[kTrackTitle]) == 0) {
+        PlayMusic(bgm, kTrackTitle);
+    }
+}
+
 void ScanCurrentMusic(const BgmBank& bgm) {
     CurrentMusic = 0;
     for (int track = 1; track < kMusicTrackCount; ++track) {

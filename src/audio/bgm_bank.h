@@ -39,5 +39,9 @@ void StepMusicFade(BgmBank& bgm);
 // each frame, and anything below 1 becomes silence.
 int NextFadeVolume(int fadeVolume, int trackVolume, int fadeFrames);
 
+// While the title shows: starts the title track again whenever it does not play.
+// A title track that failed to load is not retried.
+void KeepTitleMusicPlaying(BgmBank& bgm);
+
 // The last step of every playing frame: records the first stream track that plays.
 void ScanCurrentMusic(const BgmBank& bgm);

@@ -103,6 +103,23 @@ TEST_F(MusicBankTest, CurrentMusicRecordsTheStreamThatPlaysButNeverTheMidiTrack)
     EXPECT_EQ(CurrentMusic, 0);
 }
 
+TEST_F(MusicBankTest, TitleMusicStartsAgainWheneverItStopped) {
+    PlayMusic(bgm, 5);
+    KeepTitleMusicPlaying(bgm);
+    EXPECT_EQ(IsSoundPlaying(bgm.handle[5]), 0);
+    EXPECT_EQ(IsSoundPlaying(bgm.handle[kTrackTitle]), 1);
+    StopSound(bgm.handle[kTrackTitle]);
+    KeepTitleMusicPlaying(bgm);
+    EXPECT_EQ(IsSoundPlaying(bgm.handle[kTrackTitle]), 1);
+
+    // A title track that failed to load is not played, and nothing else stops.
+    StopAllMusic(bgm);
+    PlayMusic(bgm, 6);
+    bgm.handle[kTrackTitle] = -1;
+    KeepTitleMusicPlaying(bgm);
+    EXPECT_EQ(IsSoundPlaying(bgm.handle[6]), 1);
+}
+
 TEST_F(MusicBankTest, EnteringARoomStartsItsMusicOrLeavesWhatPlays) {
     PlayMusic(bgm, 1);
     PlayRoomMusic(bgm, 2, 0, 0, 0);
