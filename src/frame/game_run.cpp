@@ -46,6 +46,8 @@ int RunGame(const LaunchOptions& options) {
 
     for (;;) {
         if (replaying && !PrepareReplayFrame(replay, *game)) break;
+        if (recording && replay.reseeded) RecordSeed(recorder, replay.seed);
+        replay.reseeded = false;
         const FrameResult result = RunFrame(*game, replaying ? replay.keys : nullptr);
         if (result == FrameResult::kLeftAtHead) break;
         if (recording) RecordFrame(recorder, KeyState);

@@ -20,7 +20,9 @@ ScriptCommand Primitive(const ScriptCommand& from, ScriptOp op, std::int64_t num
 void RunInstant(ReplaySession& session, const ScriptCommand& command, const GameState& game) {
     switch (command.op) {
         case ScriptOp::kSeed:
-            SeedRandom(static_cast<std::uint32_t>(command.number));
+            session.seed = static_cast<std::uint32_t>(command.number);
+            session.reseeded = true;
+            SeedRandom(session.seed);
             break;
         case ScriptOp::kDown:
             session.keys[command.key] = 1;
@@ -150,6 +152,12 @@ void RecordFrame(ReplayRecorder& recorder, const std::uint8_t keys[256]) {
         recorder.held[code] = now;
     }
     ++recorder.pendingFrames;
+}
+
+void RecordSeed(ReplayRecorder& recorder, std::uint32_t seed) {
+    if (recorder.file == nullptr) return;
+    FlushWait(recorder);
+    std::fprintf(recorder.file, "seed %" PRIu32 "\n", seed);
 }
 
 void FinishRecording(ReplayRecorder& recorder) {

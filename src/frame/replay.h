@@ -19,6 +19,8 @@ struct ReplaySession {
     bool ended = false;
     int failures = 0;                     // expect mismatches and files that could not be written
     std::uint8_t keys[256] = {};          // the keyboard snapshot the script holds
+    bool reseeded = false;                // a seed line ran since the last frame
+    std::uint32_t seed = 0;               // the seed it set
 };
 
 // Reads the script; false with "FILE:LINE: reason" when it is malformed.
@@ -41,4 +43,6 @@ struct ReplayRecorder {
 bool StartRecording(ReplayRecorder* recorder, const char* path, std::uint32_t seed);
 // Called after each frame that ran, with the snapshot that frame read.
 void RecordFrame(ReplayRecorder& recorder, const std::uint8_t keys[256]);
+// A reseed between frames (a replay being recorded again), in its place.
+void RecordSeed(ReplayRecorder& recorder, std::uint32_t seed);
 void FinishRecording(ReplayRecorder& recorder);
