@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up the machine, makes a clean build with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-test, and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/setup.sh
+rm -rf build-test
+cmake -S . -B build-test -DVELMORA_SANITIZE=ON
+cmake --build build-test -j2
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir build-test --output-on-failure -j2
