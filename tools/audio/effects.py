@@ -116,9 +116,10 @@ def slash(rng):
 
 
 def skill_evileye(rng):
-    n = samples(2.6)
+    # Played for at most 147 frames (2.45 s) and cut there: it fades out before.
+    n = samples(2.4)
     t = times(n)
-    env = breakpoints(n, [(0, 0), (0.6, 1), (2.0, 0.9), (2.6, 0)])
+    env = breakpoints(n, [(0, 0), (0.6, 1), (1.8, 0.9), (2.4, 0)])
     index = 1.5 + 1.2 * np.sin(2 * math.pi * 0.8 * t)
     low = fm(110.0, 1.5, index, n) + fm(155.6, 1.01, index * 0.7, n) * 0.7
     whine = sine(1760 * (1 + 0.01 * np.sin(2 * math.pi * 6 * t)), n) * 0.12
@@ -252,7 +253,8 @@ def book(rng):
 
 
 def drink(rng):
-    n = samples(0.85)
+    # Cut off after 50 frames: the third gulp ends before.
+    n = samples(0.8)
     out = np.zeros(n)
     for i in range(3):
         m = samples(0.16)
@@ -273,10 +275,11 @@ def bubbles(n, rng, count, start, end, low, high, level):
 
 
 def bottle(rng):
-    n = samples(1.0)
+    # Cut off after 60 frames: it ends just before.
+    n = samples(0.95)
     clink = bell(2400.0, n, ratio=2.76, index=1.5, tau=0.08) * 0.6
-    pour = svf(noise(n, rng), 1200.0, 1.5, "bp") * breakpoints(n, [(0, 0), (0.12, 0), (0.2, 0.5), (0.85, 0.4), (1.0, 0)])
-    return clink + pour + bubbles(n, rng, 18, 0.15, 0.85, 500, 1100, 0.5)
+    pour = svf(noise(n, rng), 1200.0, 1.5, "bp") * breakpoints(n, [(0, 0), (0.12, 0), (0.2, 0.5), (0.8, 0.4), (0.95, 0)])
+    return clink + pour + bubbles(n, rng, 18, 0.15, 0.8, 500, 1100, 0.5)
 
 
 def mapchange(rng):

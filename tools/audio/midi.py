@@ -2,8 +2,6 @@
 import struct
 from fractions import Fraction
 
-from music import events
-
 TICKS_PER_BEAT = 480
 
 
@@ -32,6 +30,8 @@ def track_bytes(timed, end_tick):
 
 
 def write_midi(tune, path):
+    from music import events  # the reader below must work without numpy
+
     total_beats = tune["beats"] * len(tune["chords"])
     end_tick = int(total_beats * TICKS_PER_BEAT)
     tempo = int(round(60_000_000 / tune["bpm"]))
