@@ -1,5 +1,6 @@
 #include "frame/frame_loop.h"
 
+#include "audio/bgm_bank.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
 #include "menus/new_game_stand_in.h"
@@ -13,10 +14,11 @@ namespace {
 
 void RunTitleFrame(GameState& game) {
     // 3.1 If the title music (track 2 of bgm) is not playing, PlayMusic (2).
+    KeepTitleMusicPlaying(game.bgm);
     // 3.2 TitleStep.
     NewGameStandInStep(game.player);
     // 3.3 If GameMode is no longer the title, StopAllMusic.
-    (void)game;
+    if (GameMode != kGameModeTitle) StopAllMusic(game.bgm);
 }
 
 void RunPlayingFrame(GameState& game) {

@@ -2,20 +2,23 @@
 // has its line here; a subsystem's call goes on its line.
 #include "frame/frame_loop.h"
 
+#include "audio/bgm_bank.h"
+#include "audio/sound_effects.h"
 #include "combat/animator_draw.h"
 #include "combat/player.h"
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
+#include "maps/map_change.h"
 #include "maps/room_drawing.h"
 #include "maps/tile_layers.h"
+#include "screen/darkness.h"
+#include "screen/letterbox.h"
+#include "screen/transition.h"
 
 namespace {
 
 // A fade ramp of the screen transition suspends the whole world update.
-bool FadeRampRunning(const GameState& game) {
-    (void)game;
-    return false;
-}
+bool FadeRampRunning(const GameState& game) { return game.transition.ramping == 1; }
 
 }  // namespace
 
@@ -24,7 +27,13 @@ void UpdateWorld(GameState& game) {
     if (FadeRampRunning(game)) return;
     // 5a.1 A map change taking place: stop the old room's sound requests and
     //      sounds (all but 23), cut every running effect and cast circle.
+    if (game.mapState.changePending == 1) {
+        WithdrawSoundRequestsForMapChange(game.player.sounds, game.seBank);
+        // Here the nine enemies of previousMapId withdraw theirs the same way and
+        // the running effects are cut, once those records are part of the game.
+    }
     // 5a.2 ApplyMapChange.
+    ApplyMapChange(game.mapState, game.player, game.bgm);
     // 5a.3 In FadeMode 0 or 3 the camera focus becomes the player; UpdateCamera.
     UpdateCamera(GameCamera, game.player.x, game.player.y);
     // 5a.4 UpdatePlayer.
@@ -39,6 +48,7 @@ void UpdateWorld(GameState& game) {
     // 5a.10 UpdateGimmicks.
     // 5a.11 Unless MenuOpen: CheckEventCells, StepEventScene x 16.
     // 5a.12 DetectMapChange.
+    DetectMapChange(game.mapState, game.player, game.bgm);
 }
 
 // 5b. The world drawing, only while FadeMode is not 4.
@@ -62,7 +72,9 @@ void DrawWorld(GameState& game) {
     // 5b.10 DrawEffect for the wrath trap.
     // 5b.11 DrawAnimatorOnce for gimmickAnims, then eventAnims.
     // 5b.12 The darkness veil.
+    StepDarknessVeil(game.darkness, game.interfaceImages[kScreenImage]);
     // 5b.13 In FadeMode 1, the letterbox bars.
+    DrawLetterbox(game.interfaceImages[kMovieImage]);
     // 5b.14 DrawEndRoll.
     // 5b.15 GameMenuStep.
     // 5b.16 Unless MenuOpen or EventRunning: StatusPanel, HotKeyPanel.
@@ -70,14 +82,19 @@ void DrawWorld(GameState& game) {
 
 // 5c. In every playing frame.
 void RunAlwaysSteps(GameState& game) {
-    (void)game;
     // 5c.1 StepScreenTransition.
+    StepScreenTransition(game.transition, game.interfaceImages[kScreenImage]);
     // 5c.2 DrawMessageWindow.
     // 5c.3 StepMusicFade.
+    StepMusicFade(game.bgm);
     // 5c.4 DrawBook.
-    // 5c.5 ProcessSoundRequests.
+    // 5c.5 ProcessSoundRequests: the player, then eventEnemy and the nine enemies
+    //      of the current map once they are part of the game.
+    SoundRequest* const soundOwners[] = {game.player.sounds};
+    ProcessSoundRequests(game.seBank, soundOwners, 1);
     // 5c.6 The player's prevX, prevY.
     game.player.prevX = game.player.x;
     game.player.prevY = game.player.y;
     // 5c.7 The CurrentMusic scan.
+    ScanCurrentMusic(game.bgm);
 }

@@ -1,5 +1,7 @@
 #include "frame/game_start.h"
 
+#include "audio/bgm_bank.h"
+#include "audio/sound_effects.h"
 #include "combat/player.h"
 #include "frame/mode_flags.h"
 #include "maps/map_change.h"
@@ -35,9 +37,15 @@ void ResetGameState(GameState& game, ResetForm form) {
     //    playing sound effects of seBank, StopAllMusic, FadeMode = 0.
     if (!startUp) {
         FreeTileImages(game.mapState);
+        StopAllSoundEffects(game.seBank);
+        StopAllMusic(game.bgm);
         FadeMode = 0;
     }
     // 2. Start-up form: bgm fade state 0, LoadMusic, LoadEffectSheets, ClearSaveSlot x 5.
+    if (startUp) {
+        ClearMusicFade(game.bgm);
+        LoadMusic(game.bgm);
+    }
     // 3. ResetPlayer; start-up form: LoadPlayerImages.
     ResetPlayer(game.player);
     if (startUp) LoadPlayerImages(game.player);
@@ -64,9 +72,13 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 17. Start-up form: LoadEnemyImages.
     // 18. The three script runners; start-up form: the message runner's face images.
     // 19. The 16 events and eventAnims.
-    // 20. darkness and transition.
+    // 20. darkness and transition. The darkness globals are left alone, so a
+    //     change in progress goes on from the last target asked for.
+    game.darkness = DarknessOverlay{0, DarknessTarget, 0};
+    game.transition = ScreenTransition{};
     // 21. InitMenu (titleMenu).
     // 22. Reset form: bgm fade state 0.
+    if (!startUp) ClearMusicFade(game.bgm);
     // 23. Start-up form: the game starts on the title.
     if (startUp) {
         GameMode = kGameModeTitle;
@@ -75,12 +87,16 @@ void ResetGameState(GameState& game, ResetForm form) {
     //     view from the loaded player position, PlayMusic of CurrentMusic).
     if (!startUp && LoadPending == 1) {
         LoadPending = 0;
+        if (CurrentMusic != 0) PlayMusic(game.bgm, CurrentMusic);
     }
     // 25. EnterMap (mapId of mapState).
     EnterMap(game.mapState);
     // 26. Start-up form: the six interface images, then the 35 sound effects.
     if (startUp) {
         for (int n = 0; n < kInterfaceImageCount; ++n) LoadInterfaceImage(n, game.interfaceImages[n]);
+        for (int n = 0; n < kSoundEffectCount; ++n) {
+            LoadSoundEffect(n, game.seBank.handle[n], game.player.sounds[n].volume);
+        }
     }
     (void)game;
 }

@@ -6,15 +6,23 @@
 // records here as it is built.
 #pragma once
 
+#include "audio/bgm_bank.h"
+#include "audio/sound_effects.h"
 #include "combat/player.h"
 #include "combat/sprite_sheet.h"
 #include "maps/map_state.h"
 #include "screen/fonts.h"
+#include "screen/darkness.h"
 #include "screen/interface_images.h"
+#include "screen/transition.h"
 
 struct GameState {
     MapState mapState;
+    DarknessOverlay darkness;
+    ScreenTransition transition;
     int interfaceImages[kInterfaceImageCount];
+    BgmBank bgm;
+    SeBank seBank;
     Player player;
     FontSlot fonts[kFontCount];
     SpriteSheet effectSheets[kEffectSheetCount];

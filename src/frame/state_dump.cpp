@@ -1,8 +1,10 @@
 #include "frame/state_dump.h"
 
+#include "audio/bgm_bank.h"
 #include "frame/frame_loop.h"
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
+#include "platform/kit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,23 @@ constexpr StateName kStateNames[] = {
     {"player.character", 0, [](const GameState& game, int) { return game.player.character; }},
     {"player.alive", 0, [](const GameState& game, int) { return game.player.alive; }},
     {"player.moving", 0, [](const GameState& game, int) { return game.player.moving; }},
+    {"transition.active", 0, [](const GameState& game, int) { return game.transition.active; }},
+    {"transition.ramping", 0, [](const GameState& game, int) { return game.transition.ramping; }},
+    {"transition.step", 0, [](const GameState& game, int) { return game.transition.step; }},
+    {"transition.direction", 0, [](const GameState& game, int) { return game.transition.direction; }},
+    {"darkness.alpha", 0, [](const GameState& game, int) { return game.darkness.alpha; }},
+    {"music.current", 0, [](const GameState&, int) { return CurrentMusic; }},
+    {"music.fadeActive", 0, [](const GameState& game, int) { return game.bgm.fadeActive; }},
+    {"music.fadeVolume", 0, [](const GameState& game, int) { return game.bgm.fadeVolume; }},
+    // 1 playing, 0 not, -1 not loaded (the kit's answers).
+    {"music.#.playing", kMusicTrackCount,
+     [](const GameState& game, int track) {
+         return game.bgm.kind[track] == kMusicKindMidi ? IsMidiPlaying() : IsSoundPlaying(game.bgm.handle[track]);
+     }},
+    {"sound.#.playing", kSoundEffectCount,
+     [](const GameState& game, int sound) { return IsSoundPlaying(game.seBank.handle[sound]); }},
+    {"player.sound.#.active", kSoundEffectCount,
+     [](const GameState& game, int sound) { return game.player.sounds[sound].active; }},
 };
 
 // Matches name against a table entry; index gets the K of an indexed name.
