@@ -73,9 +73,10 @@ def dog(rng):
         m = samples(0.2)
         f0 = sweep(430 * pitch, 250 * pitch, m)
         rough = 1.0 + 0.3 * np.sin(2 * math.pi * 31 * times(m))
-        src = saw(f0 * rough ** 0.05, m) + noise(m, rng) * 0.35
+        src = saw(f0 * rough ** 0.05, m) + noise(m, rng) * 0.12
         voiced = (svf(src, 800, 3.0, "bp") + svf(src, 1700, 4.0, "bp") * 0.7
                   + svf(src, 400, 0.7, "lp") * 0.5)
+        voiced = svf(voiced, 3000.0, 0.7, "lp")
         env = breakpoints(m, [(0, 0), (0.008, 1), (0.05, 0.8), (0.2, 0)])
         mix_into(out, voiced * env, samples(at))
     return out

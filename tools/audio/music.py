@@ -16,7 +16,7 @@ from fractions import Fraction
 
 import numpy as np
 
-from synth import (SR, additive, attack_decay, band, circular_reverb, decay, noise,
+from synth import (SR, additive, attack_decay, band, circular_reverb, decay, fade_tail, noise,
                    remove_dc, samples, sine, sweep, times)
 
 NOTE_OFFSETS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -314,6 +314,7 @@ def drum_kit(rng):
     tick = (np.sin(2 * math.pi * 1250 * tt) + 0.5 * np.sin(2 * math.pi * 2810 * tt)) * decay(tick_n, 0.012)
     tri_n = samples(0.8)
     tri = (np.sin(2 * math.pi * 3950 * times(tri_n)) + 0.3 * np.sin(2 * math.pi * 6120 * times(tri_n))) * decay(tri_n, 0.25)
+    kick, snare, hat, open_hat, tick, tri = (fade_tail(d, 0.02) for d in (kick, snare, hat, open_hat, tick, tri))
     return {36: kick, 38: snare * 0.7, 42: hat * 0.5, 46: open_hat * 0.4, 76: tick * 0.5, 81: tri * 0.2}
 
 
@@ -337,7 +338,8 @@ def render(tune, rng):
         else:
             cache_key = (voice["instrument"], key, hold)
             if cache_key not in cache:
-                cache[cache_key] = INSTRUMENTS[voice["instrument"]](hz(key), hold)
+                # Struck instruments are cut at a fixed length while still ringing softly.
+                cache[cache_key] = fade_tail(INSTRUMENTS[voice["instrument"]](hz(key), hold), 0.08)
             sound = cache[cache_key]
         level = voice["level"] * velocity * (1.0 + rng.uniform(-0.06, 0.06))
         end = min(len(buffer), start + len(sound))

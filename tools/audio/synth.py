@@ -178,10 +178,22 @@ def plain_reverb(x, seconds, wet, rng):
 
 # ------------------------------------------------------------------ mixing
 
+def fade_tail(x, seconds):
+    """Brings the end of a snippet smoothly to zero, so cutting it off makes no click."""
+    r = min(samples(seconds), len(x) // 4)
+    if r < 2:
+        return x
+    y = x.copy()
+    y[len(y) - r:] *= 0.5 + 0.5 * np.cos(np.linspace(0.0, math.pi, r))
+    return y
+
+
 def mix_into(dst, src, at):
-    """Adds src into dst starting at sample at, clipped to dst's length."""
+    """Adds src into dst starting at sample at, clipped to dst's length; the
+    snippet's last milliseconds are faded so it never ends on a step."""
     if at >= len(dst):
         return
+    src = fade_tail(src, 0.01)
     end = min(len(dst), at + len(src))
     dst[at:end] += src[:end - at]
 
