@@ -2,6 +2,7 @@
 
 #include "audio/bgm_bank.h"
 #include "audio/sound_effects.h"
+#include "combat/effect_sheets.h"
 #include "combat/player.h"
 #include "frame/mode_flags.h"
 #include "maps/map_change.h"
@@ -45,6 +46,7 @@ void ResetGameState(GameState& game, ResetForm form) {
     if (startUp) {
         ClearMusicFade(game.bgm);
         LoadMusic(game.bgm);
+        LoadEffectSheets(game.effectSheets);
     }
     // 3. ResetPlayer; start-up form: LoadPlayerImages.
     ResetPlayer(game.player);
@@ -98,5 +100,4 @@ void ResetGameState(GameState& game, ResetForm form) {
             LoadSoundEffect(n, game.seBank.handle[n], game.player.sounds[n].volume);
         }
     }
-    (void)game;
 }

@@ -182,16 +182,22 @@ int LoadImageCells(const char* path, int total, int columns, int rows, int cellW
                    int* handles) {
     if (handles == nullptr || total <= 0) return -1;
     for (int i = 0; i < total; ++i) handles[i] = -1;
-    if (columns <= 0 || rows <= 0 || cellWidth <= 0 || cellHeight <= 0 || total > columns * rows ||
-        total > FreeImageCount) {
-        return -1;
-    }
+    if (columns <= 0 || rows <= 0 || cellWidth <= 0 || cellHeight <= 0) return -1;
     const int slot = LoadTexture(path);
     if (slot < 0) return -1;
-    for (int i = 0; i < total; ++i) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(Textures[slot].texture, nullptr, nullptr, &width, &height);
+    // A sheet may ask for more cells than its grid or its picture holds (the freeze
+    // sheet asks for 60 cells of a 5 x 6 grid): the cells that exist are cut, the
+    // rest stay -1 and draw nothing.
+    const int cut = total < columns * rows ? total : columns * rows;
+    for (int i = 0; i < cut; ++i) {
         const SDL_Rect rect{(i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight};
+        if (rect.x + rect.w > width || rect.y + rect.h > height) continue;
         handles[i] = NewImage(slot, rect);
     }
+    ReleaseTextureIfUnused(slot);
     return 0;
 }
 

@@ -85,8 +85,21 @@ TEST_F(ImageTest, FailedLoadsAndBadHandlesDoNothing) {
     int handles[3] = {7, 7, 7};
     EXPECT_EQ(LoadImageCells("tests/fixtures/platform/missing.png", 3, 3, 1, 8, 8, handles), -1);
     for (const int handle : handles) EXPECT_EQ(handle, -1);
+    // More cells asked for than the grid holds, and a grid larger than the picture:
+    // the cells that exist are cut, the others stay -1.
     int five[5] = {};
-    EXPECT_EQ(LoadImageCells(kCells, 5, 2, 2, 3, 2, five), -1) << "more cells than the grid holds";
+    EXPECT_EQ(LoadImageCells(kCells, 5, 2, 2, 3, 2, five), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_GT(five[i], 0) << "cell " << i;
+    EXPECT_EQ(five[4], -1);
+    int tall[6] = {};
+    EXPECT_EQ(LoadImageCells(kCells, 6, 2, 3, 3, 2, tall), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_GT(tall[i], 0) << "cell " << i;
+    EXPECT_EQ(tall[4], -1);
+    EXPECT_EQ(tall[5], -1);
+    for (int i = 0; i < 4; ++i) {
+        FreeImage(five[i]);
+        FreeImage(tall[i]);
+    }
 
     DrawRect(0, 0, 640, 480, kGround, 1);
     for (const int bad : {-1, 0, 40000}) {

@@ -1,0 +1,70 @@
+#include "combat/effect_sheets.h"
+
+#include "platform/kit.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int kWhite = 255;
+}
+
+// Sheet 36 asks for 60 cells from its 5 x 6 grid; the kit cuts the 30 that exist
+// and the freeze attack only ever shows cells 0..28.
+const EffectSheetSpec kEffectSheetSpecs[kEffectSheetCount] = {
+    {"data/graph/seal_green.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
+    {"data/graph/seal_orange.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
+    {"data/graph/seal_white.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
+    {"data/graph/seal_yellow.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
+    {"data/graph/seal_red.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
+    {"data/graph/seal_blue.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
+    {"data/graph/seal_black.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
+    {"data/graph/break_green.png", 10, 10, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/break_orange.png", 10, 10, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/break_white.png", 10, 10, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/break_yellow.png", 10, 10, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/break_red.png", 10, 10, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/break_blue.png", 10, 10, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/break_black.png", 10, 10, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/cast_fire.png", 30, 5, 6, 192, kWhite, kWhite, kWhite},
+    {"data/graph/cast_wind.png", 30, 5, 6, 192, kWhite, kWhite, kWhite},
+    {"data/graph/cast_ice.png", 35, 5, 7, 192, kWhite, kWhite, kWhite},
+    {"data/graph/fire.png", 8, 8, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/flame.png", 25, 5, 5, 192, kWhite, kWhite, kWhite},
+    {"data/graph/dark.png", 30, 5, 6, 192, kWhite, kWhite, kWhite},
+    {"data/graph/slash.bmp", 25, 5, 5, 96, 0, 255, 0},
+    {"data/graph/storm.png", 30, 5, 6, 192, kWhite, kWhite, kWhite},
+    {"data/graph/iceblock.png", 30, 5, 6, 192, kWhite, kWhite, kWhite},
+    {"data/graph/wrath.png", 40, 5, 8, 192, kWhite, kWhite, kWhite},
+    {"data/graph/red.bmp", 25, 5, 5, 96, 0, 0, 0},
+    {"data/graph/sword.bmp", 25, 5, 5, 96, 45, 139, 89},
+    {"data/graph/devileye.png", 10, 10, 1, 240, kWhite, kWhite, kWhite},
+    {"data/graph/kirakira.bmp", 25, 5, 5, 96, 0, 0, 0},
+    {"data/graph/break_aqua.png", 10, 10, 1, 120, kWhite, kWhite, kWhite},
+    {"data/graph/kirakira2.bmp", 25, 5, 5, 96, 0, 0, 0},
+    {"data/graph/bfly_bubble.bmp", 25, 5, 5, 96, 0, 0, 0},
+    {"data/graph/cast_sword.png", 15, 5, 3, 48, kWhite, kWhite, kWhite},
+    {"data/graph/cast_red.png", 35, 5, 7, 192, kWhite, kWhite, kWhite},
+    {"data/graph/green.bmp", 25, 5, 5, 96, 0, 0, 0},
+    {"data/graph/cast_green.png", 35, 5, 7, 192, kWhite, kWhite, kWhite},
+    {"data/graph/bubble.bmp", 25, 5, 5, 96, 0, 0, 0},
+    {"data/graph/freeze.png", 60, 5, 6, 192, kWhite, kWhite, kWhite},
+    {"data/graph/slasher1.bmp", 25, 5, 5, 96, 0, 0, 0},
+    {"data/graph/rosefire.png", 8, 8, 1, 240, kWhite, kWhite, kWhite},
+};
+
+void LoadEffectSheets(SpriteSheet (&effectSheets)[kEffectSheetCount]) {
+    for (int index = 0; index < kEffectSheetCount; ++index) {
+        const EffectSheetSpec& spec = kEffectSheetSpecs[index];
+        SpriteSheet& sheet = effectSheets[index];
+        sheet.cellWidth = spec.cellSize;
+        sheet.cellHeight = spec.cellSize;
+        sheet.columns = spec.columns;
+        sheet.rows = spec.rows;
+        sheet.total = spec.total;
+        std::snprintf(sheet.path, sizeof sheet.path, "%s", spec.path);
+        SetColorKey(spec.keyR, spec.keyG, spec.keyB);
+        LoadImageCells(spec.path, spec.total, spec.columns, spec.rows, spec.cellSize, spec.cellSize,
+                       sheet.cells);
+        SetColorKey(kWhite, kWhite, kWhite);
+    }
+}
