@@ -28,7 +28,7 @@ POLON = dict(
         voice("harp", "harp", 0.16, octave=4,
               pattern="0:0.5 1:0.5 2:0.5 3:0.5 4:0.5 3:0.5 2:0.5 1:0.5"),
         voice("pad", "pad", 0.10, octave=4, pattern="c:4"),
-        voice("bass", "bass", 0.30, octave=2, pattern="b:2 f:2"),
+        voice("bass", "bass", 0.24, octave=2, pattern="b:2 f:2"),
     ])
 
 # Exploring the castle: light and curious. Marimba over pizzicato and ticks.
@@ -53,7 +53,7 @@ N44_CAT = dict(
             r:4 | r:4 | r:4 | r:4 | E6:4 | F#6:4 | A5:4 | G#5:4 |
             A5:4 | B5:4 | G5:4 | E5:4 | F5:4 | D5:4 | C6:4 | B5:4"""),
         voice("chords", "pizz", 0.14, octave=4, pattern="r:0.5 c:0.5 r:0.5 c:0.5 r:0.5 c:0.5 r:0.5 c:0.5"),
-        voice("bass", "pizz", 0.55, octave=2, pattern="b:1 f:1 b:1 f:0.5 b:0.5"),
+        voice("bass", "pizz", 0.45, octave=2, pattern="b:1 f:1 b:1 f:0.5 b:0.5"),
         drums(0.35, "k...t.t.k...t.t.", "k...t.t.k.k.t.th"),
     ])
 
@@ -70,7 +70,7 @@ BOSS = dict(
             B5:2 G5:2 | Eb5:1 C5:1 Ab4:1 C5:1 | D5:1 F5:1 Bb5:2 | G5:1.5 F5:0.5 Eb5:1 D5:1 |
             C5:3 r:1 | C6:1 Bb5:1 Ab5:1 G5:1 | F5:1 G5:1 Ab5:1 Bb5:1 | B5:2 D6:2 | G5:2 r:2"""),
         voice("strings", "strings", 0.10, octave=4, pattern="c:1.5 c:1.5 c:1"),
-        voice("bass", "bass", 0.40, octave=2, pattern="b:0.5 b:0.5 b:0.5 b:0.5 b:0.5 b:0.5 f:0.5 b:0.5"),
+        voice("bass", "bass", 0.25, octave=2, pattern="b:0.5 b:0.5 b:0.5 b:0.5 b:0.5 b:0.5 f:0.5 b:0.5"),
         drums(0.6, "k.h.s.h.k.hks.h.", "k.h.s.h.k.hks.ss"),
     ])
 
@@ -91,7 +91,7 @@ AYATSURI = dict(
             G6:1 F#6:1 E6:1 | D#6:1 E6:1 B5:1 | C6:1 E6:1 G6:1 | E6:2 r:1"""),
         voice("low box", "musicbox", 0.20, octave=4, pattern="b:1 1:1 2:1"),
         voice("drone", "strings", 0.05, octave=3, pattern="c:3"),
-        drums(0.45, "t.t.t.", "t.t.t.", "t.t.t.", "t.t.tb"),
+        drums(0.7, "t.t.t.", "t.t.t.", "t.t.t.", "t.t.tb"),
     ])
 
 # Carabosse's room: sneaking on tiptoe.
@@ -99,7 +99,7 @@ SHINOBIASHI = dict(
     name="shinobiashi", bpm=96, beats=4, reverb=0.2,
     chords="Dm Dm Gm A7 Dm Dm Bb A7 Gm Gm Dm Dm Bb A7 Dm A7".split(),
     voices=[
-        voice("melody", "reed", 0.22, legato=0.6, notes="""
+        voice("melody", "reed", 0.30, legato=0.6, notes="""
             r:1 D5:0.25 r:0.25 E5:0.25 r:0.25 F5:0.5 r:0.5 E5:0.5 r:0.5 |
             D5:0.5 r:0.5 C#5:0.5 r:0.5 D5:1 r:1 |
             r:1 G4:0.25 r:0.25 A4:0.25 r:0.25 Bb4:0.5 r:0.5 D5:0.5 r:0.5 |
@@ -114,9 +114,9 @@ SHINOBIASHI = dict(
             A5:0.5 r:0.5 G5:0.5 r:0.5 E5:0.5 r:0.5 C#5:0.5 r:0.5 |
             D5:0.5 r:0.5 F5:0.5 r:0.5 E5:0.5 D5:0.5 C#5:0.5 r:0.5 |
             D5:0.5 r:1.5 A4:0.5 r:1.5"""),
-        voice("bass", "pizz", 0.6, octave=2, pattern="0:0.5 r:0.5 2:0.5 r:0.5 3:0.5 r:0.5 1:0.5 r:0.5"),
+        voice("bass", "pizz", 0.45, octave=2, pattern="0:0.5 r:0.5 2:0.5 r:0.5 3:0.5 r:0.5 1:0.5 r:0.5"),
         voice("shadow", "pad", 0.06, octave=3, pattern="c:4"),
-        drums(0.35, "t.......t...h...", "t.......t...h.h."),
+        drums(0.9, "t.......t...h...", "t.......t...h.h."),
     ])
 
 # The epilogue: an elegant, melancholic waltz.
@@ -131,8 +131,8 @@ ONEESAMA = dict(
             D6:2 F6:1 | A5:2 D6:1 | C6:1.5 B5:0.5 A5:1 | G#5:2 B5:1 | A5:3 | r:1 E5:1 A5:1 |
             C6:2 A5:1 | B5:2 D6:1 | G5:1.5 F#5:0.5 E5:1 | A5:2 E5:1 | F5:1 A5:1 D6:1 |
             B5:1.5 A5:0.5 G#5:1 | A5:3 | r:1 G#5:1 B5:1"""),
-        voice("waltz", "piano", 0.22, octave=4, pattern="r:1 c:1 c:1"),
-        voice("bass", "piano", 0.35, octave=2, pattern="b:3"),
+        voice("waltz", "piano", 0.14, octave=4, pattern="r:1 c:1 c:1"),
+        voice("bass", "piano", 0.28, octave=2, pattern="b:3"),
     ])
 
 # Gaugau's room: whimsical and bouncy.
@@ -140,7 +140,7 @@ FAIRY2 = dict(
     name="fairy2", bpm=126, beats=4, reverb=0.2,
     chords="G G C G D D7 G G C C G Em A7 A7 D D7 G C D7 G".split(),
     voices=[
-        voice("melody", "xylo", 0.45, notes="""
+        voice("melody", "xylo", 0.5, notes="""
             G5:0.5 A5:0.5 B5:0.5 G5:0.5 D6:1 B5:1 | C6:0.5 B5:0.5 A5:0.5 G5:0.5 A5:1 r:1 |
             E5:0.5 G5:0.5 C6:0.5 E6:0.5 D6:1 C6:1 | B5:0.5 D6:0.5 G5:1 r:2 |
             F#5:0.5 A5:0.5 D6:0.5 A5:0.5 F#5:1 D5:1 | C6:0.5 B5:0.5 A5:0.5 F#5:0.5 A5:1 r:1 |
@@ -151,7 +151,7 @@ FAIRY2 = dict(
             F#5:0.5 A5:0.5 D6:0.5 F#6:0.5 A6:1 F#6:1 | E6:0.5 D6:0.5 C6:0.5 A5:0.5 F#5:1 r:1 |
             G5:0.5 B5:0.5 D6:0.5 B5:0.5 G5:1 B5:1 | C6:0.5 E6:0.5 G6:0.5 E6:0.5 C6:1 r:1 |
             A5:0.5 C6:0.5 F#5:0.5 A5:0.5 D5:1 F#5:1 | G5:1 r:1 D5:0.5 r:0.5 r:1"""),
-        voice("bassoon", "reed", 0.28, octave=2, legato=0.5, pattern="b:1 f:1 b:1 f:1"),
+        voice("bassoon", "reed", 0.17, octave=2, legato=0.5, pattern="b:1 f:1 b:1 f:1"),
         voice("chords", "pizz", 0.14, octave=4, pattern="r:1 c:1 r:1 c:1"),
         drums(0.3, "k...t.h.k.k.t.h.", "k...t.h.k...t.hb"),
     ])
@@ -169,8 +169,8 @@ N29 = dict(
         voice("harp", "harp", 0.15, octave=4,
               pattern="0:0.5 1:0.5 2:0.5 4:0.5 3:0.5 2:0.5 1:0.5 2:0.5"),
         voice("pad", "pad", 0.09, octave=4, pattern="c:4"),
-        voice("bass", "bass", 0.28, octave=2, pattern="b:2 f:1 b:1"),
-        drums(0.12, "................", "..............b."),
+        voice("bass", "bass", 0.22, octave=2, pattern="b:2 f:1 b:1"),
+        drums(0.5, "................", "..............b."),
     ])
 
 # The ending roll: warm, a little longer.
@@ -187,7 +187,7 @@ FAIRY = dict(
         voice("piano", "piano", 0.18, octave=4,
               pattern="0:0.5 2:0.5 3:0.5 4:0.5 5:0.5 4:0.5 3:0.5 2:0.5"),
         voice("pad", "pad", 0.10, octave=3, pattern="c:4"),
-        voice("bass", "bass", 0.30, octave=2, pattern="b:3 f:1"),
+        voice("bass", "bass", 0.25, octave=2, pattern="b:3 f:1"),
     ])
 
 # The fight with Gaugau: energetic. Played as General MIDI (programs are 0-based).
@@ -195,7 +195,7 @@ GAUGAU = dict(
     name="Halvern_kushikospost_mi", bpm=152, beats=4,
     chords="Em Em C D Em Em C B7 Am Am Em Em C D B7 B7 Em C D B7".split(),
     voices=[
-        voice("lead", "brass", 0.3, program=80, channel=0, notes="""
+        voice("lead", "brass", 0.4, program=80, channel=0, notes="""
             E5:0.5 E5:0.5 G5:0.5 E5:0.5 B5:1 A5:0.5 G5:0.5 | F#5:0.5 G5:0.5 E5:1 r:2 |
             E5:0.5 E5:0.5 G5:0.5 C6:0.5 B5:1 G5:1 | A5:0.5 B5:0.5 A5:0.5 F#5:0.5 D5:2 |
             E5:0.5 E5:0.5 G5:0.5 E5:0.5 B5:1 A5:0.5 G5:0.5 | F#5:0.5 G5:0.5 E5:1 r:2 |
@@ -207,9 +207,9 @@ GAUGAU = dict(
             E6:1 D6:0.5 B5:0.5 G5:1 E5:1 | E5:0.5 G5:0.5 C6:1 B5:1 G5:1 |
             F#5:0.5 A5:0.5 D6:1 C6:1 A5:1 | B5:1 D#5:1 F#5:1 B4:1"""),
         voice("strings", "strings", 0.12, program=48, channel=1, octave=4, pattern="c:2 c:2"),
-        voice("bass", "bass", 0.4, program=33, channel=2, octave=2,
+        voice("bass", "bass", 0.25, program=33, channel=2, octave=2,
               pattern="b:0.5 b:0.5 f:0.5 b:0.5 b:0.5 b:0.5 f:0.5 b:0.5"),
-        dict(drums(0.6, "k.h.s.h.k.hks.h.", "k.h.s.h.k.hks.ss"), channel=9),
+        dict(drums(0.45, "k.h.s.h.k.hks.h.", "k.h.s.h.k.hks.ss"), channel=9),
     ])
 
 # (track number, file name, volume the game starts it at, tune)
