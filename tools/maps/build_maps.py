@@ -26,6 +26,7 @@ expects; the same input always gives the same bytes.
 Usage: build_maps.py [ROOMS_DIR [OUTPUT_DIR]]
 """
 import glob
+import hashlib
 import os
 import sys
 
@@ -142,6 +143,8 @@ def parse_room(path):
     if not room.name or not room.grid:
         room.fail(len(lines), "room needs a name, a size and a grid")
     paint_grid(room)
+    join_carpets(room)
+    vary_floors(room)
     return room
 
 
@@ -205,6 +208,43 @@ def paint_grid(room):
                 tile = entry.get(layer, room.floor if layer == "floor" else "none")
                 if tile != "none" and (DRAWN[layer], col, row) not in room.cells:
                     room.cells[(DRAWN[layer], col, row)] = TILES[tile]
+
+
+# Carpets laid on the grid become pieces with a trim only where the carpet ends,
+# so a runner or a rug reads as one piece of cloth.
+CARPETS = ("carpet_red", "carpet_blue")
+EDGE_BITS = ((0, -1, make_tiles.EDGE_UP), (1, 0, make_tiles.EDGE_RIGHT),
+             (0, 1, make_tiles.EDGE_DOWN), (-1, 0, make_tiles.EDGE_LEFT))
+
+
+def join_carpets(room):
+    floor = {(col, row): value for (layer, col, row), value in room.cells.items() if layer == "mapFloor"}
+    for carpet in CARPETS:
+        whole = TILES[carpet]
+        for (col, row), value in floor.items():
+            if value != whole:
+                continue
+            edges = 0
+            for dx, dy, bit in EDGE_BITS:
+                if floor.get((col + dx, row + dy)) != whole:
+                    edges |= bit
+            room.cells[("mapFloor", col, row)] = TILES[f"{carpet}_e{edges}"]
+
+
+# Plain floors mix in their variants, chosen by the cell, so a large floor does
+# not repeat one tile; half the cells keep the plain tile.
+VARIED_FLOORS = ("floor_stone", "floor_wood", "floor_marble", "floor_slate", "floor_princess")
+
+
+def vary_floors(room):
+    for floor in VARIED_FLOORS:
+        plain = TILES[floor]
+        for (layer, col, row), value in sorted(room.cells.items()):
+            if layer != "mapFloor" or value != plain:
+                continue
+            pick = hashlib.md5(f"{room.name} {col} {row}".encode()).digest()[0] % 4
+            if pick >= 2:
+                room.cells[(layer, col, row)] = TILES[f"{floor}_v{pick - 1}"]
 
 
 def render(room):

@@ -82,32 +82,67 @@ class Tile:
 
 
 # ---------------------------------------------------------------- floors
-def stone_floor(t, base="stone", line="stone_dark", dots="stone_light"):
-    t.speckle(0, 0, 15, 15, base, dots, 0.08)
-    for x in range(16):
-        t.put(x, 15, line)
-        t.put(x, 7, line)
-    for y in range(16):
-        t.put(15 if y < 8 else 7, y, line)
-
-
-def wood_floor(t):
-    for y in range(16):
+def stone_floor(variant=0):
+    """Flagstones in a running bond; the variants add a crack or a worn stone."""
+    def draw(t):
+        base, line, dots = "stone", "stone_dark", "stone_light"
+        t.speckle(0, 0, 15, 15, base, dots, 0.08, salt=f"v{variant}")
+        if variant == 1:
+            for x, y in ((3, 2), (4, 3), (4, 4), (5, 5), (6, 5)):
+                t.put(x, y, mix(base, line, 0.7))
+        elif variant == 2:
+            t.rect(9, 9, 13, 13, mix(base, dots, 0.35))
         for x in range(16):
-            t.put(x, y, "wood" if t.noise(x, y // 4) > 0.12 else "wood_light")
-    for y in (3, 7, 11, 15):
-        t.rect(0, y, 15, y, "wood_dark")
-    for y, x in ((1, 5), (5, 12), (9, 3), (13, 9)):
-        t.put(x, y, "wood_dark")
+            t.put(x, 15, line)
+            t.put(x, 7, line)
+        for y in range(16):
+            t.put(15 if y < 8 else 7, y, line)
+    return draw
 
 
-def tiles_floor(light, dark):
+def wood_floor(variant=0):
+    """Planks four art pixels wide with staggered butt joints and a little grain;
+    the variants move the joints so the floor does not repeat every tile."""
+    joints = [(6, 13), (10, 2), (3, 12), (8, 14)][variant:] + [(6, 13), (10, 2), (3, 12), (8, 14)][:variant]
+
+    def draw(t):
+        for plank in range(4):
+            y0 = plank * 4
+            joint = joints[plank][0]
+            for y in range(y0, y0 + 3):
+                for x in range(16):
+                    n = t.noise(x // 3 + plank * 7, y, f"v{variant}")
+                    t.put(x, y, "wood_light" if n < 0.1 else mix("wood", "wood_dark", 0.25) if n > 0.85 else "wood")
+            t.rect(0, y0 + 3, 15, y0 + 3, "wood_dark")
+            t.rect(joint, y0, joint, y0 + 2, "wood_dark")
+            t.put(joints[plank][1], y0 + 1, mix("wood", "wood_dark", 0.6))
+    return draw
+
+
+def slab_floor(light, dark, variant=0):
+    """Polished slabs: soft joints, a small inlaid diamond where four slabs meet
+    and a faint vein that wanders differently in each variant."""
+    joint = mix(light, dark, 0.45)
+    vein = mix(light, dark, 0.25)
+
     def draw(t):
         t.rect(0, 0, 15, 15, light)
-        t.frame(0, 0, 15, 15, dark)
-        t.rect(6, 6, 9, 9, dark)
-        t.put(7, 7, light)
+        y = 3 + variant * 4
+        for x in range(1, 15):
+            t.put(x, y, vein)
+            if t.noise(x, variant, "vein") < 0.35:
+                y = min(13, y + 1) if t.noise(x, variant, "dir") < 0.5 else max(2, y - 1)
+        t.rect(0, 15, 15, 15, joint)
+        t.rect(15, 0, 15, 15, joint)
+        for x, y in ((0, 0), (15, 0), (0, 15), (15, 15), (1, 0), (0, 1), (14, 15), (15, 14),
+                     (14, 0), (15, 1), (0, 14), (1, 15)):
+            t.put(x, y, dark)
     return draw
+
+
+def floor_set(name, make):
+    """The floor tile and its two variants (the map builder mixes them in)."""
+    return [(name, make(0)), (f"{name}_v1", make(1)), (f"{name}_v2", make(2))]
 
 
 def chess_square(light):
@@ -118,17 +153,38 @@ def chess_square(light):
     return draw
 
 
-def carpet(colour, dark, trim):
+# Sides of a carpet piece that get the trim: the sides where the carpet ends.
+EDGE_UP, EDGE_RIGHT, EDGE_DOWN, EDGE_LEFT = 1, 2, 4, 8
+
+
+def carpet_piece(colour, dark, trim, edges):
+    """One cell of a runner or rug: a pile with a diamond lattice of period 8,
+    so neighbouring cells join without a seam, and a gold trim only on the
+    sides in edges (EDGE_* bits), where the carpet meets the floor."""
+    lattice = mix(colour, dark, 0.55)
+
     def draw(t):
         t.rect(0, 0, 15, 15, colour)
-        for y in range(0, 16, 4):
-            for x in range(0, 16, 4):
-                t.put(x + 2, y + 2, dark)
-        # A diamond lattice that joins across cells, so runs of carpet read as one.
-        for i in range(16):
-            if i % 8 == 0:
-                t.rect(0, i, 15, i, trim)
+        for y in range(16):
+            for x in range(16):
+                if (x + y) % 8 == 0 or (x - y) % 8 == 0:
+                    t.put(x, y, lattice)
+                elif x % 8 == 4 and y % 8 == 0 or x % 8 == 0 and y % 8 == 4:
+                    t.put(x, y, mix(colour, trim, 0.45))
+        # Border, fringe of trim, a line of pile and a thin inner line, drawn as
+        # frames by the distance to the nearest trimmed side so corners join.
+        bands = [dark, trim, colour, mix(trim, dark, 0.4)]
+        for y in range(16):
+            for x in range(16):
+                distances = [d for bit, d in ((EDGE_UP, y), (EDGE_DOWN, 15 - y),
+                                              (EDGE_LEFT, x), (EDGE_RIGHT, 15 - x)) if edges & bit]
+                if distances and min(distances) < len(bands):
+                    t.put(x, y, bands[min(distances)])
     return draw
+
+
+def carpet_pieces(name, colour, dark, trim):
+    return [(f"{name}_e{edges}", carpet_piece(colour, dark, trim, edges)) for edges in range(16)]
 
 
 def carpet_plain(colour, dark):
@@ -971,10 +1027,11 @@ def digit_tile(n):
 SHEETS = [
     ("numbers", [(f"n{n}", digit_tile(n)) for n in range(32)]),
     ("castle", [
-        ("floor_stone", stone_floor), ("floor_wood", wood_floor),
-        ("floor_marble", tiles_floor("mist", "stone_light")), ("floor_slate", tiles_floor("stone", "stone_dark")),
+        ("floor_stone", stone_floor()), ("floor_wood", wood_floor()),
+        ("floor_marble", slab_floor("mist", "stone_light")), ("floor_slate", slab_floor("stone", "stone_dark")),
         ("chess_light", chess_square(True)), ("chess_dark", chess_square(False)),
-        ("carpet_red", carpet("red_dark", "wine", "gold")), ("carpet_blue", carpet("blue_dark", "night", "gold")),
+        ("carpet_red", carpet_piece("red_dark", "wine", "gold", 0)),
+        ("carpet_blue", carpet_piece("blue_dark", "night", "gold", 0)),
         ("carpet_red_plain", carpet_plain("red_dark", "wine")), ("carpet_purple", carpet_plain("violet", "violet_dark")),
         ("wall_cap", wall_cap), ("wall_face", wall_face()), ("wall_face_low", wall_face(low=True)),
         ("wall_torch", wall_face_torch), ("wall_banner_red", wall_face_banner("red_dark")),
@@ -983,7 +1040,11 @@ SHEETS = [
         ("stairs_up", stairs(True)), ("stairs_down", stairs(False)), ("door_closed", door_closed),
         ("pillar_base", pillar_base), ("pillar_top", pillar_top), ("statue_top", statue_top),
         ("statue_base", statue_base), ("plant", plant),
-    ]),
+    ] + carpet_pieces("carpet_red", "red_dark", "wine", "gold")
+      + carpet_pieces("carpet_blue", "blue_dark", "night", "gold")
+      + floor_set("floor_stone", stone_floor)[1:] + floor_set("floor_wood", wood_floor)[1:]
+      + floor_set("floor_marble", lambda v: slab_floor("mist", "stone_light", v))[1:]
+      + floor_set("floor_slate", lambda v: slab_floor("stone", "stone_dark", v))[1:]),
     ("furniture", [
         ("table_tl", table("tl")), ("table_t", table("t")), ("table_tr", table("tr")),
         ("table_l", table("l")), ("table_c", table("c")), ("table_r", table("r")),
@@ -1011,14 +1072,14 @@ SHEETS = [
         ("star_rug_tl", star_rug("tl")), ("star_rug_tr", star_rug("tr")),
         ("star_rug_bl", star_rug("bl")), ("star_rug_br", star_rug("br")),
         ("window_side_fairy", window_side(side_wall)),
-        ("floor_princess", tiles_floor("white", "rose")), ("wall_princess", wall_princess),
+        ("floor_princess", slab_floor("white", "rose")), ("wall_princess", wall_princess),
         ("canopy_bed_tl", canopy_bed("tl")), ("canopy_bed_tr", canopy_bed("tr")),
         ("canopy_bed_ml", canopy_bed("ml")), ("canopy_bed_mr", canopy_bed("mr")),
         ("canopy_bed_bl", canopy_bed("bl")), ("canopy_bed_br", canopy_bed("br")),
         ("canopy_l", canopy("l")), ("canopy_r", canopy("r")),
         ("vanity", vanity), ("vase", vase),
         ("rug_pink_t", rug_pink("t")), ("rug_pink_m", rug_pink("m")), ("rug_pink_b", rug_pink("b")),
-    ]),
+    ] + floor_set("floor_princess", lambda v: slab_floor("white", "rose", v))[1:]),
     ("objects", [
         ("seal_green_l", seal("leaf", "leaf_light", "l")), ("seal_green", seal("leaf", "leaf_light")),
         ("seal_green_r", seal("leaf", "leaf_light", "r")),
