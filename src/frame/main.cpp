@@ -17,3 +17,8 @@ int main(int argc, char** argv) {
     }
     return RunGame(options);
 }
+
+// In sanitized builds: the system's D-Bus library, which SDL's X11 video driver
+// uses, keeps a buffer until exit. It is not ours and not a fault of the game.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -100,9 +100,9 @@ int InitKit() {
         // Keep an offscreen driver chosen from outside; otherwise no window at all.
         const char* chosen = std::getenv("SDL_VIDEODRIVER");
         if (chosen == nullptr || std::strcmp(chosen, "offscreen") != 0) {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         }
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
     // The software renderer is the fastest here; skip its extra copy through OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
