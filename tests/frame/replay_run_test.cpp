@@ -114,3 +114,10 @@ TEST(ReplayRunTest, ARecordedSessionReplaysToTheSameState) {
     EXPECT_NE(ReadFile(recorded).find("seed 31\n"), std::string::npos) << "the script's seed, taken over";
     for (const std::string& path : {played, recorded, first, second}) std::remove(path.c_str());
 }
+
+TEST(ReplayRunTest, AKitThatCannotStartEndsTheProgramWithMinusOne) {
+    const std::string command = "SDL_VIDEODRIVER=no_such_driver " + GameBinary() + " > /dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 255);
+}
