@@ -7,21 +7,14 @@
 #include "audio/bgm_bank.h"
 #include "audio/sound_effects.h"
 #include "platform/kit.h"
+#include "platform/kit_fixture.h"
 
 constexpr char kToneFixture[] = "tests/fixtures/audio/tone_half_second.ogg";  // 30 frames
 constexpr int kToneFrames = 30;
 constexpr char kMidiFixture[] = "tests/fixtures/audio/one_note.mid";
 
-class AudioKitTest : public ::testing::Test {
+class AudioKitTest : public HeadlessKitTest {
 protected:
-    static void SetUpTestSuite() {
-        KitOptions options;
-        options.headless = true;
-        SetKitOptions(options);
-        ASSERT_EQ(InitKit(), 0);
-    }
-    static void TearDownTestSuite() { EndKit(); }
-
     // A bank with the real volumes and kinds, each track a handle of its own on
     // the test tone (the MIDI track on the one-note file). The kit keeps what it
     // loads until it ends, so a suite loads once.

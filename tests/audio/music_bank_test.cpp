@@ -76,6 +76,24 @@ TEST_F(MusicBankTest, TenFrameFadeOfTrackOneStopsItInTheEleventhFrame) {
     EXPECT_EQ(IsSoundPlaying(bgm.handle[1]), 1);
 }
 
+TEST_F(MusicBankTest, AskingForTheFadingTrackRestartsItAndEndsTheFade) {
+    PlayMusic(bgm, 1);
+    StartMusicFadeOut(bgm, 10);
+    for (int frame = 0; frame < 10; ++frame) StepMusicFade(bgm);
+    ASSERT_EQ(bgm.fadeVolume, 5);
+
+    PlayMusic(bgm, 1);
+    EXPECT_EQ(IsSoundPlaying(bgm.handle[1]), 1);
+    EXPECT_EQ(bgm.fadeActive, 0);
+    EXPECT_EQ(bgm.fadeVolume, 0);
+    // Without a fade running the frame step leaves it alone, and the next fade
+    // starts again from the track's full volume.
+    for (int frame = 0; frame < 20; ++frame) StepMusicFade(bgm);
+    EXPECT_EQ(IsSoundPlaying(bgm.handle[1]), 1);
+    StartMusicFadeOut(bgm, 10);
+    EXPECT_EQ(bgm.fadeVolume, 165);
+}
+
 TEST_F(MusicBankTest, FadeNeedsAStreamThatPlays) {
     StartMusicFadeOut(bgm, 10);
     EXPECT_EQ(bgm.fadeActive, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "audio/audio_kit_fixture.h"
 #include "audio/sound_effects.h"
 #include "frame/mode_flags.h"
 #include "maps/tile_layers.h"
@@ -12,6 +13,21 @@ namespace {
 
 constexpr int kRoomWidth = 20;
 constexpr int kRoomHeight = 15;
+
+void ClearExits() {
+    std::fill(std::begin(TileLayers[kMapOut].cells), std::end(TileLayers[kMapOut].cells), -1);
+    std::fill(std::begin(TileLayers[kMapNum].cells), std::end(TileLayers[kMapNum].cells), -1);
+}
+
+// An exit run of cells toward room `to`, leaving in `direction`.
+void MarkExit(int column, int row, int cells, bool horizontal, int direction, int to) {
+    for (int i = 0; i < cells; ++i) {
+        const int c = horizontal ? column + i : column;
+        const int r = horizontal ? row : row + i;
+        TileLayers[kMapOut].cells[r * kGridSize + c] = direction;
+        TileLayers[kMapNum].cells[r * kGridSize + c] = to;
+    }
+}
 
 // A small room drawn straight into the exit layers, without a map file.
 class MapChangeTest : public ::testing::Test {
@@ -33,19 +49,6 @@ protected:
         FadeMode = 0;
     }
 
-    static void ClearExits() {
-        std::fill(std::begin(TileLayers[kMapOut].cells), std::end(TileLayers[kMapOut].cells), -1);
-        std::fill(std::begin(TileLayers[kMapNum].cells), std::end(TileLayers[kMapNum].cells), -1);
-    }
-    // An exit run of cells toward room `to`, leaving in `direction`.
-    static void MarkExit(int column, int row, int cells, bool horizontal, int direction, int to) {
-        for (int i = 0; i < cells; ++i) {
-            const int c = horizontal ? column + i : column;
-            const int r = horizontal ? row : row + i;
-            TileLayers[kMapOut].cells[r * kGridSize + c] = direction;
-            TileLayers[kMapNum].cells[r * kGridSize + c] = to;
-        }
-    }
     // The player at (x, y) that was at (prevX, prevY) the frame before.
     void PlacePlayer(int x, int y, int prevX, int prevY) {
         player.x = x;
@@ -210,6 +213,62 @@ TEST(MapChangeMusicTest, RoomsThatFadeTheMusicOut) {
                           {9, 1, true}, {2, 1, false}, {9, 10, false}, {1, 0, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(MapChangeFadesMusic(c.to, c.from), c.fades) << c.from << " -> " << c.to;
+    }
+}
+
+// Taking an exit with the room music playing: the music fades out over 10
+// frames exactly when the destination, seen from the room left, asks for it.
+class ExitMusicFadeTest : public AudioKitTest {
+protected:
+    static void SetUpTestSuite() {
+        AudioKitTest::SetUpTestSuite();
+        LoadTestMusic(loadedMusic);
+    }
+    void TearDown() override {
+        StopEverything(loadedMusic);
+        ClearExits();
+        FadeMode = 0;
+    }
+    static BgmBank loadedMusic;
+};
+
+BgmBank ExitMusicFadeTest::loadedMusic{};
+
+TEST_F(ExitMusicFadeTest, ExitsIntoTheFarRoomsFadeTheMusicOut) {
+    struct Case {
+        int from;
+        int to;
+        bool fades;
+    };
+    const Case cases[] = {{0, 7, true}, {0, 2, false}, {6, 5, true}, {4, 5, false},
+                          {9, 1, true}, {2, 1, false}, {5, 6, true}, {9, 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        BgmBank bgm = loadedMusic;
+        PlayMusic(bgm, kTrackRoomTheme);
+        ClearExits();
+        FadeMode = 0;
+        MarkExit(5, 0, 1, true, kExitUp, c.to);
+        MapState mapState{};
+        mapState.mapId = c.from;
+        mapState.width = kRoomWidth;
+        mapState.height = kRoomHeight;
+        Player player{};
+        player.boxWidth = 32;
+        player.boxHeight = 32;
+        player.x = 5 * 32;
+        player.prevX = 5 * 32;
+        player.prevY = 32;
+        SetUpSoundRequests(player.sounds);
+
+        DetectMapChange(mapState, player, bgm);
+        ASSERT_EQ(mapState.changePending, 1);
+        EXPECT_EQ(bgm.fadeActive, c.fades ? 1 : 0);
+        if (c.fades) {
+            EXPECT_EQ(bgm.fadeTrack, kTrackRoomTheme);
+            EXPECT_EQ(bgm.fadeFrames, 10);
+        }
+        StopAllMusic(bgm);
     }
 }
 

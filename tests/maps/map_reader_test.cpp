@@ -174,13 +174,16 @@ TEST_F(MapReaderTest, OutOfRangeSizesValuesAndSheetsAreClamped) {
     }
     EXPECT_EQ(Cell(kMapFloor, 6, 0), -1);
     // firstgid 5990 keeps the 11 tiles up to 6000; firstgid 0 and tilewidth 0 are
-    // skipped; a sheet claiming more cells than one sheet can hold gives 5000.
+    // skipped; a sheet claiming more cells than one sheet can hold asks for 5000,
+    // one row of 1-pixel cells, of which the 64 inside the 64-pixel picture exist
+    // and the rest draw nothing.
     EXPECT_EQ(TileImages[5988], -1);
     EXPECT_NE(TileImages[5989], -1);
     EXPECT_NE(TileImages[5999], -1);
     EXPECT_NE(TileImages[199], -1);
-    EXPECT_NE(TileImages[5198], -1);
-    EXPECT_EQ(TileImages[5199], -1);
+    EXPECT_NE(TileImages[262], -1);
+    EXPECT_EQ(TileImages[263], -1);
+    EXPECT_EQ(TileImages[5198], -1);
     EXPECT_EQ(state.tileImageCount, 11 + 5000);
     // The next load frees all of them.
     LoadMapFile(Fixture("no_such_room.txt").c_str(), state);

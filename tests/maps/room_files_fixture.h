@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "platform/kit.h"
+#include "platform/kit_fixture.h"
 
 struct Rgb {
     int r;
@@ -71,13 +72,10 @@ inline bool WriteCellSheet(const std::string& path, int cellSize, int columns, i
     return std::fclose(out) == 0 && written;
 }
 
-class RoomFilesTest : public testing::Test {
+class RoomFilesTest : public HeadlessKitTest {
 protected:
     static void SetUpTestSuite() {
-        KitOptions options;
-        options.headless = true;
-        SetKitOptions(options);
-        ASSERT_EQ(InitKit(), 0);
+        HeadlessKitTest::SetUpTestSuite();
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         ProjectRoot() = cwd;
@@ -89,9 +87,10 @@ protected:
         ASSERT_TRUE(WriteCellSheet(scratch + "/data/tiles/sheet_a.bmp", 8, 8, 8, SheetAColour));
         ASSERT_TRUE(WriteCellSheet(scratch + "/data/tiles/sheet_b.bmp", 16, 2, 2, SheetBColour));
     }
-    static void TearDownTestSuite() { EndKit(); }
-
-    void SetUp() override { ASSERT_EQ(chdir(ScratchFolder().c_str()), 0); }
+    void SetUp() override {
+        HeadlessKitTest::SetUp();
+        ASSERT_EQ(chdir(ScratchFolder().c_str()), 0);
+    }
     void TearDown() override { ASSERT_EQ(chdir(ProjectRoot().c_str()), 0); }
 
     static std::string Fixture(const char* name) {

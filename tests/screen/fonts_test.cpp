@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/kit_fixture.h"
 
 namespace {
 
@@ -23,16 +24,7 @@ constexpr const char* kQuestion =
     "\x96\x82\x96\x40\x82\xcc\x8f\x91\x82\xf0\x8a\x4a\x82\xab\x82\xdc\x82\xb7\x82\xa9\x81\x48";
 constexpr const char* kChoices = "\x82\xcd\x82\xa2\x81\x40\x82\xa2\x82\xa2\x82\xa6";
 
-class FontsTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        KitOptions options;
-        options.headless = true;
-        SetKitOptions(options);
-        ASSERT_EQ(InitKit(), 0);
-    }
-    static void TearDownTestSuite() { EndKit(); }
-};
+using FontsTest = HeadlessKitTest;
 
 // Lit pixels inside a rectangle of the back buffer.
 int LitPixels(const std::vector<std::uint32_t>& screen, int x1, int y1, int x2, int y2) {

@@ -6,6 +6,7 @@
 
 #include "frame/mode_flags.h"
 #include "platform/kit.h"
+#include "platform/kit_fixture.h"
 #include "screen/darkness.h"
 #include "screen/letterbox.h"
 #include "screen/transition.h"
@@ -15,17 +16,13 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-class OverlaysTest : public ::testing::Test {
+class OverlaysTest : public HeadlessKitTest {
 protected:
     static void SetUpTestSuite() {
-        KitOptions options;
-        options.headless = true;
-        SetKitOptions(options);
-        ASSERT_EQ(InitKit(), 0);
+        HeadlessKitTest::SetUpTestSuite();
         screenImage = LoadImage("tests/fixtures/screen/orange_screen.png");
         barImage = LoadImage("tests/fixtures/screen/orange_bar.png");
     }
-    static void TearDownTestSuite() { EndKit(); }
     void SetUp() override {
         ASSERT_GT(screenImage, 0);
         ASSERT_GT(barImage, 0);
@@ -33,7 +30,7 @@ protected:
         DarknessTarget = 0;
         DarknessFrames = 0;
         DarknessChanging = 0;
-        ClearScreen();
+        HeadlessKitTest::SetUp();
     }
     void TearDown() override {
         FadeMode = 0;
