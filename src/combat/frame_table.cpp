@@ -2,50 +2,37 @@
 
 namespace {
 
-// Each direction walks middle, left, middle, right over three cells of its row.
-void FillWalk(FrameTable& table, int facing, int leftCell) {
-    table.cells[facing + 0] = leftCell + 1;
-    table.cells[facing + 1] = leftCell;
-    table.cells[facing + 2] = leftCell + 1;
-    table.cells[facing + 3] = leftCell + 2;
-}
+constexpr int kFacingCount = 8;
+constexpr int kPoseEntries = kFrameTableSize - kFacingCount * 4;
+
+// For each layout, the left cell of the three a facing walks over, in facing
+// order down, left, right, up, down-left, down-right, up-left, up-right.
+constexpr int kWalkLeftCells[3][kFacingCount] = {
+    {0, 6, 12, 18, 3, 9, 15, 21},  // six columns, a row per facing pair
+    {0, 3, 6, 9, 3, 6, 3, 6},      // three columns; the diagonals borrow left and right
+    {0, 9, 18, 27, 9, 18, 9, 18},  // nine columns; walks in the first three
+};
+
+// Layout 2 keeps its poses in the other six columns.
+constexpr int kPoseCells[kPoseEntries] = {3,  4,  5,  6,  7,  8,  12, 13, 14, 17, 16,
+                                          15, 21, 22, 23, 30, 31, 32, 33, 34, 35};
 
 }  // namespace
 
 void BuildFrameTable(int layoutType, FrameTable& table) {
     table = FrameTable{};
-    if (layoutType == 0) {
-        FillWalk(table, FacingDown, 0);
-        FillWalk(table, FacingLeft, 6);
-        FillWalk(table, FacingRight, 12);
-        FillWalk(table, FacingUp, 18);
-        FillWalk(table, FacingDownLeft, 3);
-        FillWalk(table, FacingDownRight, 9);
-        FillWalk(table, FacingUpLeft, 15);
-        FillWalk(table, FacingUpRight, 21);
-    } else if (layoutType == 1) {
-        // Rows down, left, right, up; the diagonals borrow the left and right rows.
-        FillWalk(table, FacingDown, 0);
-        FillWalk(table, FacingLeft, 3);
-        FillWalk(table, FacingRight, 6);
-        FillWalk(table, FacingUp, 9);
-        FillWalk(table, FacingDownLeft, 3);
-        FillWalk(table, FacingDownRight, 6);
-        FillWalk(table, FacingUpLeft, 3);
-        FillWalk(table, FacingUpRight, 6);
-    } else if (layoutType == 2) {
-        // Walk cycles in the first three columns of nine; poses fill the rest.
-        FillWalk(table, FacingDown, 0);
-        FillWalk(table, FacingLeft, 9);
-        FillWalk(table, FacingRight, 18);
-        FillWalk(table, FacingUp, 27);
-        FillWalk(table, FacingDownLeft, 9);
-        FillWalk(table, FacingDownRight, 18);
-        FillWalk(table, FacingUpLeft, 9);
-        FillWalk(table, FacingUpRight, 18);
-        static constexpr int kPoseCells[21] = {3,  4,  5,  6,  7,  8,  12, 13, 14, 17, 16,
-                                               15, 21, 22, 23, 30, 31, 32, 33, 34, 35};
-        for (int i = 0; i < 21; ++i) table.cells[32 + i] = kPoseCells[i];
+    if (layoutType < 0 || layoutType > 2) return;
+    for (int direction = 0; direction < kFacingCount; ++direction) {
+        // Each facing walks middle, left, middle, right.
+        const int facing = direction * 4;
+        const int leftCell = kWalkLeftCells[layoutType][direction];
+        table.cells[facing + 0] = leftCell + 1;
+        table.cells[facing + 1] = leftCell;
+        table.cells[facing + 2] = leftCell + 1;
+        table.cells[facing + 3] = leftCell + 2;
+    }
+    if (layoutType == 2) {
+        for (int i = 0; i < kPoseEntries; ++i) table.cells[kFacingCount * 4 + i] = kPoseCells[i];
     }
 }
 

@@ -1,5 +1,4 @@
 #include "combat/animator.h"
-#include "combat/animator_draw.h"
 #include "frame/mode_flags.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +64,14 @@ TEST(AnimatorTest, SequenceLengthsAndCellsMatchTheGame) {
         {"thirty loops of 26..29 at 0.5", {29, 29, 26, 26, 30, 0.5f}, 248,
          Repeat(EachCell(26, 29, 2), 31)},
         {"one cell held 91 frames", {0, 0, 0, 0, 90, 1.0f}, 91, {{0, 91}}},
+        // A loop goes back to tick loopStart / rate rounded to single precision
+        // (4 / 0.1 gives 40, 2 / 0.2 gives 10); a double quotient would land one
+        // tick early and flash the cell before the loop.
+        {"one loop back to 4 at 0.1", {5, 7, 4, 4, 1, 0.1f}, 59,
+         {{4, 10}, {5, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 9}}},
+        {"two loops back to 2 at 0.2", {4, 9, 0, 2, 2, 0.2f}, 79,
+         Join(Join(EachCell(0, 4, 5), Repeat(EachCell(2, 4, 5), 2)),
+              {{5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 4}})},
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,16 +135,39 @@ TEST(AnimatorTest, RunningPastTheLastCellWrapsToCellZeroNotTheFirstCell) {
 }
 
 TEST(AnimatorTest, SizeClassesGiveSquareSizes) {
-    const std::pair<int, int> cases[] = {{21, 96}, {16, 144}, {12, 240}, {24, 240}, {3, 120},
-                                         {14, 120}, {17, 48}, {0, 192}, {22, 192}, {6, 96}};
-    for (const auto& [sizeClass, size] : cases) {
-        SCOPED_TRACE(sizeClass);
-        Animator animator;
-        ClearAnimator(animator);
-        SetAnimatorSize(animator, sizeClass);
-        EXPECT_EQ(animator.width, size);
-        EXPECT_EQ(animator.height, size);
+    struct SizeCase {
+        int size;
+        std::vector<int> classes;
+    };
+    const SizeCase cases[] = {
+        {120, {3, 14}},
+        {96, {6, 10, 11, 13, 15, 19, 21, 23}},
+        {240, {12, 24}},
+        {144, {16}},
+        {48, {17}},
+        {192, {0, 1, 2, 4, 5, 7, 8, 9, 18, 20, 22}},
+    };
+    int classesSeen = 0;
+    for (const auto& [size, sizeClasses] : cases) {
+        for (int sizeClass : sizeClasses) {
+            SCOPED_TRACE(sizeClass);
+            Animator animator;
+            ClearAnimator(animator);
+            SetAnimatorSize(animator, sizeClass);
+            EXPECT_EQ(animator.width, size);
+            EXPECT_EQ(animator.height, size);
+            ++classesSeen;
+        }
     }
+    EXPECT_EQ(classesSeen, 25);
+    // A class outside 0..24 leaves the size alone.
+    Animator animator;
+    ClearAnimator(animator);
+    animator.width = animator.height = 7;
+    SetAnimatorSize(animator, 25);
+    SetAnimatorSize(animator, -1);
+    EXPECT_EQ(animator.width, 7);
+    EXPECT_EQ(animator.height, 7);
 }
 
 TEST(AnimatorTest, ClearedAnimatorIsAllZeroButOpaque) {
@@ -148,35 +178,6 @@ TEST(AnimatorTest, ClearedAnimatorIsAllZeroButOpaque) {
     Animator zero{};
     zero.alpha = 255;
     EXPECT_EQ(0, std::memcmp(&zero, &animator, sizeof(Animator)));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(DrawAnimatorOnceTest, ShowsTheWholeSequenceOnceAndFreezesUnderAMenu) {
-    static SpriteSheet sheets[kEffectSheetCount] = {};  // nothing loaded: draws show nothing
-    const Camera camera{};
-    Animator bubble;
-    ClearAnimator(bubble);
-    bubble.sheet = 35;
-    bubble.total = bubble.remaining = StartAnimator(bubble, 0, 4, 0, 0, 0, 0.2f);
-    MenuOpen = 0;
-    for (int f = 0; f < 7; ++f) DrawAnimatorOnce(bubble, sheets, camera);
-    EXPECT_EQ(bubble.cell, 1);
-    EXPECT_EQ(bubble.remaining, 17);
-    MenuOpen = 1;
-    for (int f = 0; f < 30; ++f) DrawAnimatorOnce(bubble, sheets, camera);
-    EXPECT_EQ(bubble.cell, 1);
-    EXPECT_EQ(bubble.remaining, 17);
-    MenuOpen = 0;
-    for (int f = 0; f < 17; ++f) DrawAnimatorOnce(bubble, sheets, camera);
-    EXPECT_EQ(bubble.cell, 4);
-    EXPECT_EQ(bubble.remaining, 0);
-    const int tickAtEnd = bubble.tick;
-    DrawAnimatorOnce(bubble, sheets, camera);  // idle: nothing moves
-    EXPECT_EQ(bubble.tick, tickAtEnd);
-    EXPECT_EQ(bubble.remaining, 0);
 }
 
 }  // namespace

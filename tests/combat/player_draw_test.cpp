@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <vector>
 
+#include "combat/drawn_extent.h"
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
 #include "platform/kit.h"
@@ -14,31 +13,6 @@
 namespace {
 
 constexpr std::uint32_t kGrey = 0xC8C8C8;  // every pixel of the fixture sheet
-
-struct Extent {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    int count = 0;
-    std::uint32_t colour = 0;
-};
-
-Extent DrawnExtent() {
-    std::vector<std::uint32_t> pixels(640 * 480);
-    EXPECT_EQ(ReadScreenPixels(pixels.data()), 0);
-    Extent extent;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            const std::uint32_t colour = pixels[static_cast<std::size_t>(y * 640 + x)] & 0xFFFFFFu;
-            if (colour == 0) continue;
-            extent.left = std::min(extent.left, x);
-            extent.right = std::max(extent.right, x);
-            extent.top = std::min(extent.top, y);
-            extent.bottom = std::max(extent.bottom, y);
-            extent.colour = colour;
-            ++extent.count;
-        }
-    }
-    return extent;
-}
 
 class PlayerDrawTest : public HeadlessKitTest {
 protected:

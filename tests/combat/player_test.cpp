@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "frame/mode_flags.h"
@@ -212,40 +213,49 @@ TEST_F(PlayerWalkTest, HurtTimerCountsDownOnlyWhileThePlayerIsFree) {
     EXPECT_EQ(player.hurtTimer, 0);
 }
 
-TEST_F(PlayerWalkTest, StandingRegainsThreeMagicEvery55Frames) {
-    player.mp = 0;
-    Frame();
-    EXPECT_EQ(player.mp, 3);  // the timer starts at 0, so the first update already ticks
-    Frames(55);
-    EXPECT_EQ(player.mp, 6);
-    Frames(54);
-    EXPECT_EQ(player.mp, 6);
-    Frame();
-    EXPECT_EQ(player.mp, 9);
+TEST_F(PlayerWalkTest, MagicComesBackEvery55Frames) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> keys;
+        int regenTimer;
+        std::initializer_list<std::pair<int, int>> mpAfter;  // (updates so far, mp)
+    };
+    const Case cases[] = {
+        // The timer starts at 0, so the first update after a reset already ticks.
+        {"standing gains 3", {}, 0, {{1, 3}, {55, 3}, {56, 6}, {110, 6}, {111, 9}}},
+        {"walking gains 1", {kKeyDown}, kRegenInterval, {{54, 0}, {55, 1}, {110, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        player.mp = 0;
+        player.regenTimer = c.regenTimer;
+        Hold(c.keys);
+        int updates = 0;
+        for (const auto& [after, mp] : c.mpAfter) {
+            Frames(after - updates);
+            updates = after;
+            EXPECT_EQ(player.mp, mp) << "after " << after;
+        }
+    }
 }
 
-TEST_F(PlayerWalkTest, WalkingRegainsOneMagicEvery55Frames) {
-    player.mp = 0;
-    player.regenTimer = kRegenInterval;
-    Hold({kKeyDown});
-    Frames(55);
-    EXPECT_EQ(player.mp, 1);
-    Frames(55);
-    EXPECT_EQ(player.mp, 2);
-}
-
-TEST_F(PlayerWalkTest, AMenuSwallowsTheRegenerationTick) {
-    player.mp = 0;
-    player.regenTimer = 2;
-    MenuOpen = 1;
-    Frames(2);  // the tick falls inside the menu: lost, and the timer restarts
-    EXPECT_EQ(player.mp, 0);
-    EXPECT_EQ(player.regenTimer, kRegenInterval);
-    MenuOpen = 0;
-    Frames(54);
-    EXPECT_EQ(player.mp, 0);
-    Frame();
-    EXPECT_EQ(player.mp, 3);
+TEST_F(PlayerWalkTest, AMenuEventOrCastSwallowsTheRegenerationTick) {
+    int* const holders[] = {&MenuOpen, &EventRunning, &PlayerCasting};
+    for (int* holder : holders) {
+        SetUp();
+        player.mp = 0;
+        player.regenTimer = 2;
+        *holder = 1;
+        Frames(2);  // the tick falls inside the hold: lost, and the timer restarts
+        *holder = 0;
+        EXPECT_EQ(player.mp, 0);
+        EXPECT_EQ(player.regenTimer, kRegenInterval);
+        Frames(54);
+        EXPECT_EQ(player.mp, 0);
+        Frame();
+        EXPECT_EQ(player.mp, 3);
+    }
 }
 
 TEST_F(PlayerWalkTest, RegenerationClampsHealthAndMagic) {
