@@ -5,7 +5,7 @@
 
 int ReadDecimal(const char* text, const char** end) {
     const char* at = text;
-    while (*at == ' ' || *at == '\t') ++at;
+    while (*at == ' ' || (*at >= '\t' && *at <= '\r')) ++at;
     bool negative = false;
     if (*at == '-' || *at == '+') {
         negative = *at == '-';

@@ -2,8 +2,8 @@
 // it finds fixed substrings on a line and reads the numbers after them.
 #pragma once
 
-// Reads an optionally signed decimal integer at text, after any spaces or tabs,
-// like the C library's atoi but saturating at the int range instead of
+// Reads an optionally signed decimal integer at text, after any white space
+// (a bare LF inside a row included), like the C library's atoi but saturating at the int range instead of
 // overflowing. No digits read as 0. When end is given it receives the position
 // just past what was read.
 int ReadDecimal(const char* text, const char** end);

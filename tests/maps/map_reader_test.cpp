@@ -227,6 +227,19 @@ TEST_F(MapReaderTest, LongLinesComeBackInPiecesThatEachTakeALine) {
     EXPECT_EQ(Cell(kMapFloor, 1, 0), 8);
 }
 
+TEST_F(MapReaderTest, ALineFeedInsideARowIsSkippedLikeASpace) {
+    // Only CR LF ends a line, so a row with a bare LF in it stays one row; the
+    // value after the LF is read as the number it is.
+    const std::string path = WriteScratchMap(
+        "inner_lf.txt", {"<map orientation=\"o\" width=\"4\" height=\"1\">", "mapFloor",
+                         "<data>", "1,2,\n3,4", "</data>"});
+    MapState state{};
+    LoadMapFile(path.c_str(), state);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(Cell(kMapFloor, column, 0), column) << "column " << column;
+    }
+}
+
 TEST(MapTextTest, SheetPathDropsTheFirstDirectoryStepAndIsLimited) {
     struct Case {
         const char* line;
