@@ -76,14 +76,17 @@ TEST_F(DrawAnimatorOnceOnScreenTest, DrawsItsCellOverItsBoxLessTheViewOnlyWhileI
         const char* name;
         int remaining;
         int sheet;
+        int menu;
         bool shows;
+        int remainingAfter;
     };
     const Case cases[] = {
-        {"running", 24, kBubbleSheetIndex, true},
-        {"idle", 0, kBubbleSheetIndex, false},
-        {"past its end", -3, kBubbleSheetIndex, false},
-        {"sheet without the cell", 24, 0, false},
-        {"no such sheet", 24, kEffectSheetCount, false},
+        {"running", 24, kBubbleSheetIndex, 0, true, 23},
+        {"running under a menu: shown, frozen", 24, kBubbleSheetIndex, 1, true, 24},
+        {"idle", 0, kBubbleSheetIndex, 0, false, 0},
+        {"past its end", -3, kBubbleSheetIndex, 0, false, -3},
+        {"sheet without the cell", 24, 0, 0, false, 23},
+        {"no such sheet", 24, kEffectSheetCount, 0, false, 23},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +95,10 @@ TEST_F(DrawAnimatorOnceOnScreenTest, DrawsItsCellOverItsBoxLessTheViewOnlyWhileI
         StartAnimator(bubble, 0, 4, 0, 0, 0, 0.2f);
         bubble.remaining = c.remaining;
         bubble.sheet = c.sheet;
+        MenuOpen = c.menu;
         DrawAnimatorOnce(bubble, sheets, camera);
+        MenuOpen = 0;
+        EXPECT_EQ(bubble.remaining, c.remainingAfter);
         const Extent extent = DrawnExtent();
         if (c.shows) {
             EXPECT_EQ(extent.left, 200);
