@@ -16,6 +16,7 @@ void RunTitleFrame(GameState& game) {
     // 3.1 If the title music (track 2 of bgm) is not playing, PlayMusic (2).
     KeepTitleMusicPlaying(game.bgm);
     // 3.2 TitleStep.
+    DrawNewGameStandIn(game.fonts);
     NewGameStandInStep(game.player);
     // 3.3 If GameMode is no longer the title, StopAllMusic.
     if (GameMode != kGameModeTitle) StopAllMusic(game.bgm);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "combat/player.h"
+#include "screen/fonts.h"
 
 constexpr int kOpeningEndX = 288;  // the opening scene leaves the player here in room 0
 constexpr int kOpeningEndY = 608;
@@ -13,3 +14,7 @@ constexpr int kStandInCharacter = 1;  // male, until the opening scene asks
 // One title frame of the stand-in: on a press of Space or Enter, GameMode
 // becomes playing and the player is placed.
 void NewGameStandInStep(Player& player);
+
+// Draws the stand-in's title: the game's name and its one entry, so that a
+// player who starts the game sees what to press.
+void DrawNewGameStandIn(const FontSlot (&fonts)[kFontCount]);
