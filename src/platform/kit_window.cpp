@@ -1,13 +1,16 @@
 // The window, the renderer and the frame: start-up and shut-down of the kit,
 // presentation with 60-frames-a-second pacing, window messages, screenshots.
 #include "platform/kit.h"
+#include "platform/frame_pacing.h"
 #include "platform/kit_internal.h"
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 KitWindowSettings KitWindow;
 KitDrawState KitDraw;
@@ -16,11 +19,9 @@ std::uint64_t KitFramesPresented = 0;
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-
 SDL_Window* Window = nullptr;
 bool WindowClosed = false;
-std::uint64_t NextFrameDue = 0;  // performance-counter time the next present may happen
+FrameSchedule Schedule;
 
 // A small violet gem on a dark ground, drawn in code so the icon needs no file.
 SDL_Surface* MakeIcon() {
@@ -45,23 +46,12 @@ SDL_Surface* MakeIcon() {
     return icon;
 }
 
+// Sleeps until the schedule's time for the next frame: no busy waiting.
 void PaceFrame() {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t period = frequency / kFramesPerSecond;
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (NextFrameDue == 0 || now > NextFrameDue + 2 * period) {
-        // First frame, or far behind (a stall): start a fresh schedule rather than
-        // running a burst of frames to catch up.
-        NextFrameDue = now + period;
-        return;
-    }
-    while (now < NextFrameDue) {
-        const std::uint64_t left = NextFrameDue - now;
-        const auto leftMs = static_cast<Uint32>(left * 1000 / frequency);
-        if (leftMs > 1) SDL_Delay(leftMs - 1);
-        now = SDL_GetPerformanceCounter();
-    }
-    NextFrameDue += period;
+    using Clock = std::chrono::steady_clock;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch());
+    const std::int64_t due = NextPresentTime(Schedule, now.count());
+    if (due > now.count()) std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(due)));
 }
 
 }  // namespace
@@ -142,7 +132,7 @@ int InitKit() {
     InitKitSound();
     KitDraw = KitDrawState{};
     WindowClosed = false;
-    NextFrameDue = 0;
+    Schedule = FrameSchedule{};
     KitFramesPresented = 0;
     ClearScreen();
     return 0;
@@ -169,9 +159,11 @@ int SelectDrawTarget(int target) {
 
 int PresentFrame() {
     if (KitRenderer == nullptr) return -1;
+    // Waiting before showing the frame, not after, keeps the frames on screen
+    // evenly spaced however long each took to draw.
+    if (!KitWindow.headless) PaceFrame();
     SDL_RenderPresent(KitRenderer);
     ++KitFramesPresented;
-    if (!KitWindow.headless) PaceFrame();
     return 0;
 }
 
