@@ -6,7 +6,9 @@
 // same answers, frame for frame. The device, when there is one, only makes the
 // sound heard.
 //
-// Each sound handle owns one mixer channel: playing a handle again restarts it.
+// Each sound handle owns three voices (mixer channels): playing a handle again
+// starts it from the beginning on a free voice, or on the one started longest
+// ago, so a sound asked for twice in quick succession overlaps itself.
 // Without an audio device (headless, or the device cannot be opened) the kit is
 // silent: a load still gives a handle for a valid Ogg Vorbis (or MIDI) file and
 // every operation answers as if the sound were heard.
@@ -22,18 +24,23 @@
 namespace {
 
 constexpr int kMaxSounds = 256;
+constexpr int kVoicesPerSound = 3;
 constexpr int kMaxMidis = 4;
 constexpr int kMixerFullVolume = 128;
 constexpr char kSoundFont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
+struct Voice {
+    bool active = false;  // started and not stopped
+    bool looping = false;
+    std::uint64_t startFrame = 0;
+};
 
 struct Sound {
     bool loaded = false;
     Mix_Chunk* chunk = nullptr;  // null when silent
     int lengthFrames = 0;
     int volume = kMixerFullVolume;
-    bool active = false;  // started and not stopped
-    bool looping = false;
-    std::uint64_t startFrame = 0;
+    Voice voices[kVoicesPerSound];
 };
 
 struct Midi {
@@ -55,6 +62,24 @@ Sound* SoundOf(int handle) {
 Midi* MidiOf(int handle) {
     if (handle < 1 || handle > kMaxMidis || !Midis[handle - 1].loaded) return nullptr;
     return &Midis[handle - 1];
+}
+
+int ChannelOf(int handle, int voice) { return (handle - 1) * kVoicesPerSound + voice; }
+
+bool IsVoicePlaying(const Sound& sound, const Voice& voice) {
+    if (!voice.active) return false;
+    if (voice.looping) return true;
+    return KitFramesPresented - voice.startFrame < static_cast<std::uint64_t>(sound.lengthFrames);
+}
+
+// A voice that is not playing, else the one started longest ago.
+int ChooseVoice(const Sound& sound) {
+    int oldest = 0;
+    for (int v = 0; v < kVoicesPerSound; ++v) {
+        if (!IsVoicePlaying(sound, sound.voices[v])) return v;
+        if (sound.voices[v].startFrame < sound.voices[oldest].startFrame) oldest = v;
+    }
+    return oldest;
 }
 
 bool IsMidiFile(const char* path) {
@@ -79,7 +104,7 @@ void InitKitSound() {
     Mix_SetSoundFonts(kSoundFont);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
     MixerReady = true;
-    Mix_AllocateChannels(kMaxSounds);
+    Mix_AllocateChannels(kMaxSounds * kVoicesPerSound);
     AudioOpen = true;
 }
 
@@ -123,12 +148,14 @@ int LoadSound(const char* path) {
 int PlaySound(int handle, int playType, int fromStart) {
     Sound* sound = SoundOf(handle);
     if (sound == nullptr) return -1;
-    sound->active = true;
-    sound->looping = playType == kPlayLoop;
-    sound->startFrame = KitFramesPresented;
+    const int v = ChooseVoice(*sound);
+    Voice& voice = sound->voices[v];
+    voice.active = true;
+    voice.looping = playType == kPlayLoop;
+    voice.startFrame = KitFramesPresented;
     if (sound->chunk != nullptr) {
-        Mix_Volume(handle - 1, sound->volume);
-        Mix_PlayChannel(handle - 1, sound->chunk, sound->looping ? -1 : 0);
+        Mix_Volume(ChannelOf(handle, v), sound->volume);
+        Mix_PlayChannel(ChannelOf(handle, v), sound->chunk, voice.looping ? -1 : 0);
     }
     return 0;
 }
@@ -136,16 +163,19 @@ int PlaySound(int handle, int playType, int fromStart) {
 int IsSoundPlaying(int handle) {
     Sound* sound = SoundOf(handle);
     if (sound == nullptr) return -1;
-    if (!sound->active) return 0;
-    if (sound->looping) return 1;
-    return KitFramesPresented - sound->startFrame < static_cast<std::uint64_t>(sound->lengthFrames) ? 1 : 0;
+    for (const Voice& voice : sound->voices) {
+        if (IsVoicePlaying(*sound, voice)) return 1;
+    }
+    return 0;
 }
 
 int StopSound(int handle) {
     Sound* sound = SoundOf(handle);
     if (sound == nullptr) return -1;
-    sound->active = false;
-    if (sound->chunk != nullptr) Mix_HaltChannel(handle - 1);
+    for (int v = 0; v < kVoicesPerSound; ++v) {
+        sound->voices[v].active = false;
+        if (sound->chunk != nullptr) Mix_HaltChannel(ChannelOf(handle, v));
+    }
     return 0;
 }
 
@@ -154,7 +184,9 @@ int SetSoundVolume(int volume, int handle) {
     if (sound == nullptr) return -1;
     const int clamped = volume < 0 ? 0 : (volume > 255 ? 255 : volume);
     sound->volume = (clamped * kMixerFullVolume + 127) / 255;
-    if (sound->chunk != nullptr) Mix_Volume(handle - 1, sound->volume);
+    if (sound->chunk != nullptr) {
+        for (int v = 0; v < kVoicesPerSound; ++v) Mix_Volume(ChannelOf(handle, v), sound->volume);
+    }
     return 0;
 }
 
