@@ -53,7 +53,6 @@ void UpdateWorld(GameState& game) {
 
 // 5b. The world drawing, only while FadeMode is not 4.
 void DrawWorld(GameState& game) {
-    (void)game;
     // 5b.1 DrawLayer mapFloor, mapObs, mapUnder.
     DrawLayer(TileLayers[kMapFloor], GameCamera);
     DrawLayer(TileLayers[kMapObs], GameCamera);

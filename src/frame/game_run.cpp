@@ -29,6 +29,7 @@ int RunGame(const LaunchOptions& options) {
     // played by hand from the clock, written into its recording.
     std::uint32_t seed = replaying ? 0U : static_cast<std::uint32_t>(std::time(nullptr));
     if (options.hasSeed) seed = options.seed;
+    if (replaying) TakeStartingSeed(replay, &seed);
     SeedRandom(seed);
     ReplayRecorder recorder;
     if (recording && !StartRecording(&recorder, options.recordPath, seed)) {

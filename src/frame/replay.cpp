@@ -92,6 +92,19 @@ bool StartReplay(const char* path, ReplaySession* session, char* error, int erro
     return true;
 }
 
+void TakeStartingSeed(ReplaySession& session, std::uint32_t* seed) {
+    std::vector<ScriptCommand>& commands = session.commands;
+    for (std::size_t i = session.next; i < commands.size() && commands[i].op != ScriptOp::kWait &&
+                                  commands[i].op != ScriptOp::kQuit;) {
+        if (commands[i].op == ScriptOp::kSeed) {
+            *seed = static_cast<std::uint32_t>(commands[i].number);
+            commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
 bool PrepareReplayFrame(ReplaySession& session, const GameState& game) {
     while (session.framesLeft == 0) {
         if (session.ended || session.next >= session.commands.size()) {

@@ -26,6 +26,11 @@ struct ReplaySession {
 // Reads the script; false with "FILE:LINE: reason" when it is malformed.
 bool StartReplay(const char* path, ReplaySession* session, char* error, int errorSize);
 
+// The seed lines before the script's first frame, taken out of the script so
+// that the caller seeds the game before its start-up, as a recording was. The
+// last of them wins; *seed is left alone when there is none.
+void TakeStartingSeed(ReplaySession& session, std::uint32_t* seed);
+
 // Carries out the commands due before the next frame. True when a frame is to
 // run with session.keys; false once the script has ended or quit.
 bool PrepareReplayFrame(ReplaySession& session, const GameState& game);

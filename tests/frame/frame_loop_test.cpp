@@ -6,7 +6,7 @@
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
 #include "platform/key_codes.h"
-#include "platform/kit.h"
+#include "platform/kit_fixture.h"
 
 #include <cstring>
 #include <memory>
@@ -14,17 +14,10 @@
 
 namespace {
 
-class FrameLoopTest : public ::testing::Test {
+class FrameLoopTest : public HeadlessKitTest {
 protected:
-    static void SetUpTestSuite() {
-        KitOptions options;
-        options.headless = true;
-        SetKitOptions(options);
-        ASSERT_EQ(InitKit(), 0);
-    }
-    static void TearDownTestSuite() { EndKit(); }
-
     void SetUp() override {
+        HeadlessKitTest::SetUp();
         game = std::make_unique<GameState>();
         std::memset(KeyState, 0, sizeof KeyState);
         std::memset(PrevKeyState, 0, sizeof PrevKeyState);
@@ -114,5 +107,23 @@ TEST_F(FrameLoopTest, ALoadWaitingForItsResetOnlyClearsTheScreen) {
     ResetRequest = 1;
     Frame({});
     EXPECT_EQ(LoadPending, 0) << "the reset frame takes the load";
+    GameMode = kGameModeTitle;
+}
+
+TEST_F(FrameLoopTest, AFadeRampSuspendsTheWorldUpdateButNotTheStepsThatAlwaysRun) {
+    GameMode = kGameModePlaying;
+    EventRunning = 1;
+    EventRunningPrev = 0;
+    game->transition.ramping = 1;
+    game->player.prevX = game->player.x - 7;
+    Frame({});
+    EXPECT_EQ(EventRunningPrev, 0) << "the world update ran during a ramp";
+    EXPECT_EQ(game->player.prevX, game->player.x) << "the always-run steps were skipped";
+
+    game->transition = ScreenTransition{};
+    Frame({});
+    EXPECT_EQ(EventRunningPrev, 1) << "without a ramp the world update runs";
+    EventRunning = 0;
+    EventRunningPrev = 0;
     GameMode = kGameModeTitle;
 }

@@ -175,3 +175,30 @@ TEST(ReplayScriptTest, ARecordingReplaysTheSameKeysFrameForFrame) {
     EXPECT_NE(text.find("seed 77\n"), std::string::npos);
     EXPECT_EQ(FramesOf(text), expected) << text;
 }
+
+TEST(ReplayScriptTest, SeedsBeforeTheFirstFrameSeedTheStartUp) {
+    struct Case {
+        const char* script;
+        std::uint32_t seed;       // 99 when the script sets none before its first frame
+        std::size_t seedsLeft;    // seed lines still run between frames
+    };
+    const Case cases[] = {
+        {"seed 5\nwait 1\n", 5, 0},
+        {"seed 5\ndown A\nseed 7\nwait 1\nseed 9\nwait 1\n", 7, 1},
+        {"wait 1\nseed 5\n", 99, 1},
+        {"quit\nseed 5\n", 99, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteScript(c.script);
+        ReplaySession session;
+        char error[512] = {};
+        ASSERT_TRUE(StartReplay(path.c_str(), &session, error, sizeof error)) << error;
+        std::remove(path.c_str());
+        std::uint32_t seed = 99;
+        TakeStartingSeed(session, &seed);
+        EXPECT_EQ(seed, c.seed) << c.script;
+        std::size_t seedsLeft = 0;
+        for (const ScriptCommand& command : session.commands) seedsLeft += command.op == ScriptOp::kSeed ? 1 : 0;
+        EXPECT_EQ(seedsLeft, c.seedsLeft) << c.script;
+    }
+}
