@@ -5,21 +5,13 @@
 
 #include "combat/effect_sheets.h"
 #include "platform/kit.h"
+#include "platform/kit_fixture.h"
 
 #include <memory>
 
 namespace {
 
-class EffectSheetFiles : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        KitOptions options;
-        options.headless = true;
-        SetKitOptions(options);
-        ASSERT_EQ(InitKit(), 0);
-    }
-    static void TearDownTestSuite() { EndKit(); }
-};
+using EffectSheetFiles = HeadlessKitTest;
 
 TEST_F(EffectSheetFiles, EachFileIsExactlyItsGrid) {
     for (int index = 0; index < kEffectSheetCount; ++index) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kit.h"
+#include "platform/kit_fixture.h"
 
 namespace {
 
@@ -65,16 +66,7 @@ const PictureCase kPictures[] = {
     {"data/graph/menu/icon_iceblock.png", 0, 0, 0, 74, 74, kWhite, kWhite, kWhite},
 };
 
-class PictureFiles : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        KitOptions options;
-        options.headless = true;
-        SetKitOptions(options);
-        ASSERT_EQ(InitKit(), 0);
-    }
-    static void TearDownTestSuite() { EndKit(); }
-};
+using PictureFiles = HeadlessKitTest;
 
 TEST_F(PictureFiles, EachLoadsUnderItsKeyWithTheSizeOfItsGrid) {
     for (const PictureCase& picture : kPictures) {
