@@ -145,6 +145,57 @@ def floor_set(name, make):
     return [(name, make(0)), (f"{name}_v1", make(1)), (f"{name}_v2", make(2))]
 
 
+def parquet_floor(t):
+    """Basket-weave parquet: blocks of two boards, turned a quarter from block
+    to block, in close shades so a large floor stays calm."""
+    seam, edge = mix("wood", "wood_dark", 0.45), mix("wood", "wood_dark", 0.7)
+    for by in range(2):
+        for bx in range(2):
+            across = (bx + by) % 2 == 0
+            x0, y0 = bx * 8, by * 8
+            t.rect(x0, y0, x0 + 7, y0 + 7, mix("wood", "wood_light", 0.22) if across else "wood")
+            if across:
+                t.rect(x0, y0 + 3, x0 + 7, y0 + 3, seam)
+            else:
+                t.rect(x0 + 3, y0, x0 + 3, y0 + 7, seam)
+            t.rect(x0, y0 + 7, x0 + 7, y0 + 7, edge)
+            t.rect(x0 + 7, y0, x0 + 7, y0 + 7, edge)
+            n = t.noise(bx, by, "grain")
+            gx, gy = x0 + 1 + int(n * 5), y0 + 1 + int(t.noise(by, bx, "g2") * 5)
+            t.put(gx, gy, mix("wood", "wood_dark", 0.25))
+
+
+def board_frame(part):
+    """The dark wooden frame with a gold inlay around the great chess board;
+    part names the sides it runs along (t, b, l, r)."""
+    def draw(t):
+        t.rect(0, 0, 15, 15, "wood_dark")
+        for y in range(16):
+            for x in range(16):
+                if t.noise(x // 3, y, "grain") < 0.12:
+                    t.put(x, y, mix("wood_dark", "wood", 0.5))
+        inner = {"t": (None, 11), "b": (None, 4), "l": (11, None), "r": (4, None)}
+        for side in part if len(part) == 1 else "":
+            ix, iy = inner[side]
+            if iy is not None:
+                t.rect(0, iy, 15, iy, "gold_dark")
+                t.rect(0, 15 if side == "t" else 0, 15, 15 if side == "t" else 0, "ink")
+            else:
+                t.rect(ix, 0, ix, 15, "gold_dark")
+                t.rect(15 if side == "l" else 0, 0, 15 if side == "l" else 0, 15, "ink")
+        if len(part) == 2:
+            ix = 11 if "l" in part else 4
+            iy = 11 if "t" in part else 4
+            x0, x1 = (ix, 15) if "l" in part else (0, ix)
+            y0, y1 = (iy, 15) if "t" in part else (0, iy)
+            t.rect(x0, y0, x1, y1, "wood_dark")
+            t.rect(x0, iy, x1, iy, "gold_dark")
+            t.rect(ix, y0, ix, y1, "gold_dark")
+            t.disc(8, 8, 2.2, "gold")
+            t.disc(8, 8, 1, "gold_light")
+    return draw
+
+
 def chess_square(light):
     def draw(t):
         base, edge = ("mist", "stone_light") if light else ("ink", "shadow")
@@ -195,26 +246,42 @@ def carpet_plain(colour, dark):
 
 # ---------------------------------------------------------------- walls
 def wall_cap(t):
+    """The dark top of a wall seen from above, ending in a stone coping whose
+    lip catches the light over the wall face below."""
     t.speckle(0, 0, 15, 15, "shadow", "stone_dark", 0.1)
+    t.rect(0, 13, 15, 13, "stone_dark")
+    t.rect(0, 14, 15, 14, "stone")
     t.rect(0, 15, 15, 15, "ink")
 
 
-def wall_face(base="stone", mortar="stone_dark", low=False):
+def wall_face(base="stone", mortar="stone_dark", low=False, top=True):
+    """Ashlar blocks with a lit upper edge. The upper face (top) lies in the
+    shadow of the coping above it; the lower face (low) ends in a skirting
+    board on the floor, so every room's back wall reads the same way."""
+    light = mix(base, "mist", 0.35)
+
     def draw(t):
         t.rect(0, 0, 15, 15, base)
         for row in range(4):
-            y = row * 4 + 3
-            t.rect(0, y, 15, y, mortar)
+            y0 = row * 4
             off = 0 if row % 2 else 4
-            for x in range(off, 16, 8):
-                t.rect(x, y - 3, x, y - 1, mortar)
-        for y in range(16):
-            for x in range(16):
-                if t.noise(x, y) < 0.06:
-                    t.put(x, y, "stone_light")
+            for block in range(-1, 3):
+                x0 = off + block * 8
+                tone = mix(base, mortar, 0.18) if t.noise(block + 3, row, "tone") < 0.35 else base
+                t.rect(max(0, x0 + 1), y0, min(15, x0 + 7), y0 + 2, tone)
+                t.rect(max(0, x0 + 1), y0, min(15, x0 + 7), y0, light)
+                if 0 <= x0 <= 15:
+                    t.rect(x0, y0, x0, y0 + 2, mortar)
+            t.rect(0, y0 + 3, 15, y0 + 3, mortar)
+        if top:
+            t.rect(0, 0, 15, 0, mix(base, "black", 0.6))
+            t.rect(0, 1, 15, 1, mix(base, "black", 0.35))
+            t.rect(0, 2, 15, 2, mix(base, "black", 0.15))
         if low:
-            t.rect(0, 13, 15, 15, "wood_dark")
-            t.rect(0, 13, 15, 13, "wood")
+            t.rect(0, 11, 15, 11, mix(base, "black", 0.3))
+            t.rect(0, 12, 15, 12, "wood_light")
+            t.rect(0, 13, 15, 14, "wood")
+            t.rect(0, 15, 15, 15, "wood_dark")
     return draw
 
 
@@ -389,7 +456,7 @@ def sideboard(t):
 
 def hearth(part):
     def draw(t):
-        wall_face()(t)
+        wall_face(low=part != "top", top=part == "top")(t)
         if part == "top":
             t.rect(1, 6, 14, 15, "stone_light")
             t.rect(1, 6, 14, 7, "mist")
@@ -525,6 +592,236 @@ def chess_statue(part):
             t.rect(4, 0, 11, 7, "mist")
             t.rect(2, 8, 13, 15, "stone_light")
             t.rect(2, 15, 13, 15, "stone")
+    return draw
+
+
+# ---------------------------------------------------------------- the dining room
+CLOTH, CLOTH_SHADE, CLOTH_FOLD = "white", "mist", "stone_light"
+
+
+def banquet_table(part):
+    """A long table under a tablecloth: t, m and b are its back, middle and
+    front rows, l and r its ends. The cloth hangs over the front and the ends
+    with a gold hem; a red runner lies down the middle row."""
+    def draw(t):
+        row, end = part[0], part[1:]
+        x0 = 3 if end == "l" else 0
+        x1 = 12 if end == "r" else 15
+        y0 = 3 if row == "t" else 0
+        t.rect(x0, y0, x1, 15, CLOTH)
+        if row == "t":
+            t.rect(x0, y0, x1, y0, CLOTH_SHADE)
+        for x in range(x0, x1 + 1):
+            if t.noise(x, 0, "fold") < 0.12 and row != "b":
+                t.rect(x, y0 + 1, x, 15, mix(CLOTH, CLOTH_SHADE, 0.4))
+        if row == "m":
+            t.rect(x0, 5, x1, 10, "red_dark")
+            t.rect(x0, 5, x1, 5, "gold")
+            t.rect(x0, 10, x1, 10, "gold")
+            for x in range(x0, x1 + 1):
+                if x % 4 == 1:
+                    t.put(x, 7, "gold_dark")
+                    t.put(x + 2, 8, "gold_dark")
+        if row == "b":
+            # The front drop of the cloth, in the table's shadow, with folds.
+            t.rect(x0, 7, x1, 7, CLOTH_SHADE)
+            t.rect(x0, 8, x1, 13, mix(CLOTH, CLOTH_SHADE, 0.6))
+            for x in range(x0, x1 + 1):
+                if x % 4 == 2:
+                    t.rect(x, 9, x, 13, CLOTH_FOLD)
+            t.rect(x0, 13, x1, 13, "gold")
+            for x in range(x0, x1 + 1, 2):
+                t.put(x, 14, "gold_dark")
+        if end:
+            # The cloth drops over the end of the table too.
+            side = x0 if end == "l" else x1
+            inner = side + (1 if end == "l" else -1)
+            t.rect(side, y0, side, 13, mix(CLOTH, CLOTH_SHADE, 0.6))
+            t.rect(side - (1 if end == "l" else -1), y0 + 1, side - (1 if end == "l" else -1), 13, "gold")
+            t.rect(inner, y0, inner, 13 if row == "b" else 15, CLOTH_SHADE)
+            if row == "m":
+                t.rect(inner, 5, inner, 10, "gold")
+    return draw
+
+
+def place_setting(near):
+    """A plate with a fork and a knife: near for the front row of the table,
+    where the cloth's drop takes the lower half of the cell."""
+    def draw(t):
+        cy = 3.5 if near else 9.5
+        t.disc(8, cy, 3.6, CLOTH_FOLD)
+        t.disc(8, cy - 0.3, 3.2, "white")
+        t.ring(8, cy - 0.3, 1.7, 2.4, "sky")
+        yt, yb = int(cy - 3), int(cy + 2)
+        t.rect(3, yt, 3, yb, "stone_light")
+        t.rect(2, yt, 4, yt, "stone_light")
+        t.rect(13, yt, 13, yb, "stone_light")
+        t.put(12, yt, "stone")
+        if not near:
+            t.rect(11, yt - 2, 12, yt - 1, "wine")
+            t.put(11, yt - 2, "red")
+    return draw
+
+
+def candelabra(t):
+    t.disc(8, 13, 2.5, "gold_dark")
+    t.rect(7, 6, 8, 13, "gold")
+    t.rect(3, 7, 12, 7, "gold")
+    t.rect(3, 5, 4, 7, "gold_dark")
+    t.rect(11, 5, 12, 7, "gold_dark")
+    for x in (3, 7, 11):
+        t.rect(x, 2, x + 1, 5, "white")
+        t.put(x, 0, "flame")
+        t.put(x + 1, 1, "orange")
+        t.put(x, 1, "flame")
+
+
+def fruit_bowl(t):
+    t.disc(8, 10, 5, "stone_light")
+    t.disc(8, 9.5, 4.3, "mist")
+    t.disc(6, 8, 2, "red")
+    t.disc(10, 8, 2, "leaf")
+    t.disc(8, 6.5, 2, "gold")
+    t.disc(8, 10, 1.8, "violet")
+    t.put(6, 7, "orange")
+    t.put(8, 5, "gold_light")
+
+
+def roast(t):
+    t.disc(8, 9, 6, "stone_light")
+    t.disc(8, 8.8, 5.2, "mist")
+    t.disc(8, 8.5, 3.8, "wood")
+    t.disc(7, 7.5, 2, "orange")
+    t.rect(11, 5, 13, 6, "white")
+    t.put(5, 12, "leaf")
+    t.put(11, 12, "leaf")
+
+
+def dining_chair(facing):
+    """A high-backed chair with a red seat. facing is where its sitter looks:
+    down (the chair stands above the table), up (below it, seen from behind),
+    left or right (at the ends)."""
+    def draw(t):
+        if facing == "down":
+            t.rect(3, 1, 12, 6, "wood_dark")
+            t.rect(4, 0, 11, 0, "wood_dark")
+            t.rect(4, 2, 11, 5, "wood")
+            t.rect(7, 2, 8, 5, "wood_dark")
+            t.rect(3, 7, 12, 12, "red_dark")
+            t.rect(4, 7, 11, 8, "red")
+            t.rect(3, 13, 12, 13, "wood_dark")
+            t.rect(3, 14, 4, 15, "wood_dark")
+            t.rect(11, 14, 12, 15, "wood_dark")
+        elif facing == "up":
+            t.rect(3, 1, 12, 4, "red_dark")
+            t.rect(4, 1, 11, 1, "red")
+            t.rect(3, 5, 12, 13, "wood_dark")
+            t.rect(4, 4, 11, 4, "wood_dark")
+            t.rect(4, 6, 11, 12, "wood")
+            t.rect(4, 6, 11, 6, "wood_light")
+            t.rect(7, 7, 8, 12, "wood_dark")
+            t.rect(3, 14, 4, 15, "wood_dark")
+            t.rect(11, 14, 12, 15, "wood_dark")
+        else:
+            back = 2 if facing == "right" else 13
+            seat = (5, 13) if facing == "right" else (2, 10)
+            t.rect(seat[0], 5, seat[1], 12, "red_dark")
+            t.rect(seat[0], 5, seat[1], 6, "red")
+            t.rect(back - 1, 0, back + 1, 13, "wood_dark")
+            t.rect(back, 1, back, 12, "wood")
+            t.rect(seat[0], 13, seat[0] + 1, 15, "wood_dark")
+            t.rect(seat[1] - 1, 13, seat[1], 15, "wood_dark")
+    return draw
+
+
+def long_sideboard(part):
+    """A sideboard three cells long: l, m, r."""
+    def draw(t):
+        x0 = 1 if part == "l" else 0
+        x1 = 14 if part == "r" else 15
+        t.rect(x0, 4, x1, 14, "wood")
+        t.rect(x0, 3, x1, 5, "wood_light")
+        t.rect(x0, 6, x1, 6, "wood_dark")
+        t.rect(x0 + 1, 8, x1 - 1, 13, "wood_dark")
+        t.rect(x0 + 2, 9, x1 - 2, 12, mix("wood", "wood_dark", 0.35))
+        t.put(8, 10, "gold")
+        t.rect(x0, 14, x1, 14, "wood_dark")
+        if part == "l":
+            t.rect(1, 15, 2, 15, "wood_dark")
+        if part == "r":
+            t.rect(13, 15, 14, 15, "wood_dark")
+        if part == "m":
+            t.disc(8, 2.5, 2.4, "stone_light")
+        if part == "r":
+            t.rect(6, 0, 9, 3, "gold")
+            t.rect(7, 0, 8, 0, "gold_light")
+    return draw
+
+
+def painting(kind):
+    """A framed picture hung on the upper wall face."""
+    def draw(t):
+        wall_face()(t)
+        t.rect(2, 3, 13, 13, "gold_dark")
+        t.rect(2, 3, 13, 3, "gold")
+        t.rect(2, 3, 2, 13, "gold")
+        if kind == "landscape":
+            t.rect(4, 5, 11, 11, "sky")
+            t.rect(4, 5, 11, 6, "ice")
+            t.rect(4, 9, 11, 11, "leaf")
+            t.rect(6, 8, 9, 9, "moss")
+            t.disc(10, 6.5, 1, "gold_light")
+        else:
+            t.rect(4, 5, 11, 11, "wine")
+            t.disc(8, 7.5, 1.8, "skin")
+            t.rect(6, 9, 10, 11, "blue_dark")
+            t.rect(6, 5, 10, 6, "gold")
+    return draw
+
+
+def piece_statue(kind, part, dark):
+    """A chess piece carved as a statue two cells tall: the top is drawn over
+    the characters, the base with its plinth stands in the way."""
+    fill, shade, light = ("shadow", "ink", "stone_dark") if dark else ("mist", "stone_light", "white")
+
+    def draw(t):
+        if part == "base":
+            if kind == "knight":
+                t.rect(5, 0, 12, 3, fill)
+            else:
+                t.rect(4, 0, 11, 3, fill)
+            t.rect(3, 4, 12, 7, fill)
+            t.rect(3, 4, 12, 4, light)
+            t.rect(10, 0, 12, 7, shade)
+            t.rect(1, 9, 14, 15, "stone")
+            t.rect(1, 9, 14, 9, "stone_light")
+            t.rect(1, 15, 14, 15, "stone_dark")
+            t.rect(2, 8, 13, 8, "stone_dark")
+            return
+        if kind == "knight":
+            head = ["......##........", ".....####.......", "....######......",
+                    "...########.....", "..##########....", ".###########....",
+                    "####.#######....", "####..######....", ".##....######...",
+                    "........#####...", ".......######...", "......#######...",
+                    ".....########...", ".....########..."]
+            for y, line in enumerate(head):
+                for x, ch in enumerate(line):
+                    if ch == "#":
+                        t.put(x, y + 2, fill)
+                for x in range(15, -1, -1):
+                    if line[x] == "#":
+                        t.put(x, y + 2, shade)
+                        break
+            t.put(4, 6, "ink" if not dark else "stone_light")
+            t.rect(5, 4, 6, 4, light)
+        else:
+            for x in (4, 7, 10):
+                t.rect(x, 3, x + 1, 5, fill)
+            t.rect(4, 6, 11, 15, fill)
+            t.rect(4, 3, 11, 3, light)
+            t.rect(10, 6, 11, 15, shade)
+            t.rect(4, 9, 11, 9, shade)
+            t.rect(6, 11, 7, 13, "ink" if not dark else "stone_dark")
     return draw
 
 
@@ -1033,7 +1330,7 @@ SHEETS = [
         ("carpet_red", carpet_piece("red_dark", "wine", "gold", 0)),
         ("carpet_blue", carpet_piece("blue_dark", "night", "gold", 0)),
         ("carpet_red_plain", carpet_plain("red_dark", "wine")), ("carpet_purple", carpet_plain("violet", "violet_dark")),
-        ("wall_cap", wall_cap), ("wall_face", wall_face()), ("wall_face_low", wall_face(low=True)),
+        ("wall_cap", wall_cap), ("wall_face", wall_face()), ("wall_face_low", wall_face(low=True, top=False)),
         ("wall_torch", wall_face_torch), ("wall_banner_red", wall_face_banner("red_dark")),
         ("wall_banner_blue", wall_face_banner("blue_dark")), ("wall_window", wall_face_window),
         ("side_wall", side_wall), ("door_arch", door_arch), ("doorway", doorway),
@@ -1044,7 +1341,9 @@ SHEETS = [
       + carpet_pieces("carpet_blue", "blue_dark", "night", "gold")
       + floor_set("floor_stone", stone_floor)[1:] + floor_set("floor_wood", wood_floor)[1:]
       + floor_set("floor_marble", lambda v: slab_floor("mist", "stone_light", v))[1:]
-      + floor_set("floor_slate", lambda v: slab_floor("stone", "stone_dark", v))[1:]),
+      + floor_set("floor_slate", lambda v: slab_floor("stone", "stone_dark", v))[1:]
+      + [("floor_parquet", parquet_floor)]
+      + [(f"board_frame_{part}", board_frame(part)) for part in ("t", "b", "l", "r", "tl", "tr", "bl", "br")]),
     ("furniture", [
         ("table_tl", table("tl")), ("table_t", table("t")), ("table_tr", table("tr")),
         ("table_l", table("l")), ("table_c", table("c")), ("table_r", table("r")),
@@ -1056,7 +1355,16 @@ SHEETS = [
         ("wardrobe_top", wardrobe("top")), ("wardrobe_bottom", wardrobe("bottom")), ("dresser", dresser),
         ("dog_bed", dog_bed), ("bowl", bowl), ("ball", ball), ("bone", bone), ("crate", crate),
         ("chess_statue_top", chess_statue("top")), ("chess_statue_base", chess_statue("base")),
-    ]),
+    ] + [(f"banquet_{row}{end}", banquet_table(row + end)) for row in "tmb" for end in ("l", "", "r")] + [
+        ("place_far", place_setting(False)), ("place_near", place_setting(True)), ("candelabra", candelabra),
+        ("fruit_bowl", fruit_bowl), ("roast", roast),
+        ("dining_chair_down", dining_chair("down")), ("dining_chair_up", dining_chair("up")),
+        ("dining_chair_left", dining_chair("left")), ("dining_chair_right", dining_chair("right")),
+        ("sideboard_l", long_sideboard("l")), ("sideboard_m", long_sideboard("m")),
+        ("sideboard_r", long_sideboard("r")),
+        ("painting_landscape", painting("landscape")), ("painting_portrait", painting("portrait")),
+    ] + [(f"statue_{kind}_{'dark' if dark else 'white'}_{part}", piece_statue(kind, part, dark))
+         for kind in ("knight", "rook") for dark in (False, True) for part in ("top", "base")]),
     ("garden", [
         ("grass", grass(0)), ("grass2", grass(1)), ("grass_flowers", grass_flowers), ("path", path),
         ("road", road), ("hedge", hedge), ("tree_top", tree_top), ("tree_trunk", tree_trunk),
