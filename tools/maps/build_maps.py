@@ -233,7 +233,7 @@ def join_carpets(room):
 
 # Plain floors mix in their variants, chosen by the cell, so a large floor does
 # not repeat one tile; half the cells keep the plain tile.
-VARIED_FLOORS = ("floor_stone", "floor_wood", "floor_marble", "floor_slate", "floor_princess")
+VARIED_FLOORS = ("floor_stone", "floor_wood", "floor_marble", "floor_slate", "floor_princess", "floor_fairy_stone")
 
 
 def vary_floors(room):

@@ -1297,6 +1297,192 @@ def broken_window(wall, part):
     return draw
 
 
+# ---------------------------------------------------------------- Gaugau's room
+def kennel(part):
+    """A dog's kennel two cells wide and two high: a red roof over a plank
+    house with a round door."""
+    def draw(t):
+        right = part[1] == "r"
+        if part[0] == "t":
+            for y in range(4, 16):
+                reach = min(15, 2 + (y - 4) * 2)
+                x0, x1 = (0, reach) if right else (15 - reach, 15)
+                t.rect(x0, y, x1, y, "red_dark" if y % 3 else "wine")
+            ridge = 0 if right else 15
+            t.rect(ridge - (0 if right else 1), 3, ridge + (1 if right else 0), 15, "wine")
+            if not right:
+                t.disc(15.5, 14, 0.1, "gold")
+        else:
+            x0, x1 = (0, 13) if right else (2, 15)
+            t.rect(x0, 0, x1, 13, "wood")
+            for y in range(0, 14, 3):
+                t.rect(x0, y, x1, y, "wood_dark")
+            t.rect(x0, 0, x1, 1, "wine")
+            door_x = 0 if right else 15
+            t.disc(door_x + 0.5, 9, 4.5, "black")
+            t.rect(door_x - 4, 9, door_x + 4, 13, "black")
+            t.rect(x0, 14, x1, 15, "wood_dark")
+            if not right:
+                t.rect(5, 5, 9, 7, "white")
+                t.rect(6, 6, 8, 6, "red")
+    return draw
+
+
+def dog_cushion(part):
+    """A big round cushion two cells wide, dented where the dog sleeps."""
+    def draw(t):
+        cx = 16 if part == "l" else 0
+        for y in range(16):
+            for x in range(16):
+                d = (((x + 0.5 - cx) / 14.5) ** 2 + ((y + 0.5 - 8.5) / 7) ** 2) ** 0.5
+                if d <= 1:
+                    t.put(x, y, "red_dark" if d > 0.72 else "orange" if d > 0.62 else "flame")
+                if 0.82 < d <= 0.9:
+                    t.put(x, y, "red")
+        t.put(6 if part == "l" else 9, 8, "gold_dark")
+    return draw
+
+
+def rope_toy(t):
+    for i in range(10):
+        c = "red" if (i // 2) % 2 else "white"
+        t.rect(3 + i, 6 + i // 3, 3 + i, 7 + i // 3, c)
+    t.disc(3, 6.5, 1.6, "red")
+    t.disc(13, 10, 1.6, "white")
+
+
+def duck_toy(t):
+    t.disc(8, 10, 4, "gold")
+    t.disc(10, 6, 2.6, "gold")
+    t.rect(12, 6, 13, 7, "orange")
+    t.put(10, 5, "ink")
+    t.rect(5, 9, 7, 10, "gold_dark")
+
+
+def bone_pile(t):
+    for (y, x0, x1) in ((11, 3, 11), (8, 5, 13), (12, 7, 14)):
+        t.rect(x0, y, x1, y, "white")
+        t.disc(x0, y - 0.5, 1.3, "white")
+        t.disc(x0, y + 1.5, 1.3, "white")
+        t.disc(x1 + 1, y - 0.5, 1.3, "white")
+        t.disc(x1 + 1, y + 1.5, 1.3, "white")
+        t.rect(x0 + 1, y + 1, x1, y + 1, "mist")
+
+
+def toy_basket(t):
+    t.disc(5, 6, 2.5, "red")
+    t.disc(10, 5, 2.5, "blue")
+    t.disc(8, 3.5, 2, "leaf")
+    t.rect(2, 7, 13, 14, "wood_light")
+    for x in range(2, 14, 2):
+        t.rect(x, 7, x, 14, "wood")
+    t.rect(2, 7, 13, 7, "wood_dark")
+    t.rect(2, 14, 13, 14, "wood_dark")
+
+
+def paw_rug(t):
+    """The play mat: a soft blue pile with a paw print."""
+    t.speckle(0, 0, 15, 15, "blue", mix("blue", "blue_dark", 0.4), 0.12)
+    t.disc(8, 10, 2.6, "sky")
+    for x, y in ((4.5, 6), (7, 4.5), (9.5, 4.5), (12, 6)):
+        t.disc(x, y, 1.3, "sky")
+
+
+# ---------------------------------------------------------------- the fairy's room
+def fairy_floor(variant):
+    """Dark violet flagstones; a few hold an inlaid star."""
+    def draw(t):
+        base = "violet_dark"
+        t.speckle(0, 0, 15, 15, base, mix(base, "black", 0.2), 0.08, salt=f"v{variant}")
+        t.rect(0, 15, 15, 15, mix(base, "black", 0.45))
+        t.rect(15, 0, 15, 15, mix(base, "black", 0.45))
+        t.rect(0, 0, 14, 0, mix(base, "violet", 0.3))
+        if variant == 1:
+            x, y = 7, 7
+            for dx, dy in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)):
+                t.put(x + dx, y + dy, "gold_light")
+        elif variant == 2:
+            t.put(4, 11, mix("violet_dark", "lilac", 0.5))
+    return draw
+
+
+def fairy_wall(low, sconce=False):
+    def draw(t):
+        wall_face("violet", "violet_dark", low=low, top=not low)(t)
+        if sconce:
+            t.rect(7, 9, 8, 12, "gold_dark")
+            t.disc(8, 6, 1.6, "gold_light")
+            t.put(8, 3, "white")
+    return draw
+
+
+def crystal_ball(t):
+    t.rect(5, 12, 10, 15, "gold_dark")
+    t.rect(6, 11, 9, 11, "gold")
+    t.disc(8, 7, 4.5, "lilac")
+    t.disc(8, 7, 3.5, "violet")
+    t.disc(7, 6, 1.8, "lilac")
+    t.put(6, 5, "white")
+
+
+def potion_shelf(t):
+    t.rect(0, 1, 15, 15, "wood_dark")
+    t.rect(1, 2, 14, 14, mix("wood_dark", "black", 0.35))
+    for y0 in (2, 9):
+        t.rect(0, y0 + 5, 15, y0 + 5, "wood")
+        for i, (x, c) in enumerate(((2, "leaf_light"), (6, "rose"), (10, "aqua"), (13, "gold"))):
+            if t.noise(i, y0, "pot") < 0.8:
+                t.rect(x, y0 + 2, x + 1, y0 + 4, c)
+                t.put(x, y0 + 1, "wood_light")
+
+
+def tall_candle(t):
+    t.rect(5, 13, 10, 15, "gold_dark")
+    t.rect(7, 4, 8, 13, "white")
+    t.rect(8, 4, 8, 13, "mist")
+    t.disc(7.9, 2, 1.5, "orange")
+    t.put(7, 1, "flame")
+    t.put(8, 2, "flame")
+
+
+# ---------------------------------------------------------------- the ending
+def outer_wall(t):
+    """The castle's outer wall in the morning light: big pale blocks."""
+    wall_face("stone_light", "stone", top=False)(t)
+
+
+def roof(t):
+    """Slate shingles of the castle's roofs seen from above."""
+    t.rect(0, 0, 15, 15, "blue_dark")
+    for row in range(4):
+        y = row * 4
+        off = 0 if row % 2 else 2
+        t.rect(0, y + 3, 15, y + 3, "night")
+        for x in range(off, 16, 4):
+            t.rect(x, y, x, y + 2, "night")
+        t.rect(0, y, 15, y, mix("blue_dark", "blue", 0.35))
+
+
+def road_edge(up):
+    """The road's verge: the beaten earth frays into the grass."""
+    def draw(t):
+        road(t)
+        for x in range(16):
+            depth = 1 + int(t.noise(x, 0, "verge") * 3)
+            for d in range(depth):
+                t.put(x, d if up else 15 - d, "leaf" if t.noise(x, d, "g") < 0.6 else "moss")
+    return draw
+
+
+def milestone(t):
+    grass(6)(t)
+    t.rect(5, 4, 10, 14, "stone_light")
+    t.disc(7.9, 4.5, 2.6, "stone_light")
+    t.rect(9, 4, 10, 14, "stone")
+    t.rect(6, 7, 8, 7, "stone_dark")
+    t.rect(4, 14, 11, 15, "moss")
+
+
 def digit_tile(n):
     font = {
         "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
@@ -1364,7 +1550,13 @@ SHEETS = [
         ("sideboard_r", long_sideboard("r")),
         ("painting_landscape", painting("landscape")), ("painting_portrait", painting("portrait")),
     ] + [(f"statue_{kind}_{'dark' if dark else 'white'}_{part}", piece_statue(kind, part, dark))
-         for kind in ("knight", "rook") for dark in (False, True) for part in ("top", "base")]),
+         for kind in ("knight", "rook") for dark in (False, True) for part in ("top", "base")] + [
+        ("kennel_tl", kennel("tl")), ("kennel_tr", kennel("tr")),
+        ("kennel_bl", kennel("bl")), ("kennel_br", kennel("br")),
+        ("dog_cushion_l", dog_cushion("l")), ("dog_cushion_r", dog_cushion("r")),
+        ("rope_toy", rope_toy), ("duck_toy", duck_toy), ("bone_pile", bone_pile), ("toy_basket", toy_basket),
+        ("paw_rug", paw_rug),
+    ]),
     ("garden", [
         ("grass", grass(0)), ("grass2", grass(1)), ("grass_flowers", grass_flowers), ("path", path),
         ("road", road), ("hedge", hedge), ("tree_top", tree_top), ("tree_trunk", tree_trunk),
@@ -1373,6 +1565,8 @@ SHEETS = [
         ("fountain_ml", fountain("ml")), ("fountain_mc", fountain("mc")), ("fountain_mr", fountain("mr")),
         ("fountain_bl", fountain("bl")), ("fountain_bc", fountain("bc")), ("fountain_br", fountain("br")),
         ("fence", fence), ("rock", rock), ("gate_top", gate("top")), ("gate_bottom", gate("bottom")),
+        ("outer_wall", outer_wall), ("roof", roof), ("road_edge_up", road_edge(True)),
+        ("road_edge_down", road_edge(False)), ("milestone", milestone),
     ]),
     ("rooms", [
         ("floor_fairy", starry("violet_dark", "gold_light")), ("wall_fairy", wall_fairy),
@@ -1387,7 +1581,12 @@ SHEETS = [
         ("canopy_l", canopy("l")), ("canopy_r", canopy("r")),
         ("vanity", vanity), ("vase", vase),
         ("rug_pink_t", rug_pink("t")), ("rug_pink_m", rug_pink("m")), ("rug_pink_b", rug_pink("b")),
-    ] + floor_set("floor_princess", lambda v: slab_floor("white", "rose", v))[1:]),
+    ] + floor_set("floor_princess", lambda v: slab_floor("white", "rose", v))[1:] + [
+        ("floor_fairy_stone", fairy_floor(0)), ("floor_fairy_stone_v1", fairy_floor(1)),
+        ("floor_fairy_stone_v2", fairy_floor(2)), ("wall_fairy_upper", fairy_wall(False)),
+        ("wall_fairy_low", fairy_wall(True)), ("crystal_ball", crystal_ball), ("potion_shelf", potion_shelf),
+        ("tall_candle", tall_candle), ("wall_fairy_sconce", fairy_wall(False, True)),
+    ]),
     ("objects", [
         ("seal_green_l", seal("leaf", "leaf_light", "l")), ("seal_green", seal("leaf", "leaf_light")),
         ("seal_green_r", seal("leaf", "leaf_light", "r")),
