@@ -10,7 +10,7 @@ constexpr int kWhite = 255;
 
 // Sheet 36 asks for 60 cells from its 5 x 6 grid; the kit cuts the 30 that exist
 // and the freeze attack only ever shows cells 0..28.
-const EffectSheetSpec kEffectSheetSpecs[kEffectSheetCount] = {
+const EffectSheetEntry kEffectSheetEntrys[kEffectSheetCount] = {
     {"data/graph/seal_green.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
     {"data/graph/seal_orange.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
     {"data/graph/seal_white.png", 10, 5, 2, 120, kWhite, kWhite, kWhite},
@@ -54,16 +54,16 @@ const EffectSheetSpec kEffectSheetSpecs[kEffectSheetCount] = {
 
 void LoadEffectSheets(SpriteSheet (&effectSheets)[kEffectSheetCount]) {
     for (int index = 0; index < kEffectSheetCount; ++index) {
-        const EffectSheetSpec& spec = kEffectSheetSpecs[index];
+        const EffectSheetEntry& entry = kEffectSheetEntrys[index];
         SpriteSheet& sheet = effectSheets[index];
-        sheet.cellWidth = spec.cellSize;
-        sheet.cellHeight = spec.cellSize;
-        sheet.columns = spec.columns;
-        sheet.rows = spec.rows;
-        sheet.total = spec.total;
-        std::snprintf(sheet.path, sizeof sheet.path, "%s", spec.path);
-        SetColorKey(spec.keyR, spec.keyG, spec.keyB);
-        LoadImageCells(spec.path, spec.total, spec.columns, spec.rows, spec.cellSize, spec.cellSize,
+        sheet.cellWidth = entry.cellSize;
+        sheet.cellHeight = entry.cellSize;
+        sheet.columns = entry.columns;
+        sheet.rows = entry.rows;
+        sheet.total = entry.total;
+        std::snprintf(sheet.path, sizeof sheet.path, "%s", entry.path);
+        SetColorKey(entry.keyR, entry.keyG, entry.keyB);
+        LoadImageCells(entry.path, entry.total, entry.columns, entry.rows, entry.cellSize, entry.cellSize,
                        sheet.cells);
         SetColorKey(kWhite, kWhite, kWhite);
     }

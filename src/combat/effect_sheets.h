@@ -3,7 +3,7 @@
 
 #include "combat/sprite_sheet.h"
 
-struct EffectSheetSpec {
+struct EffectSheetEntry {
     const char* path;
     int total;     // cells asked of the kit
     int columns;
@@ -12,6 +12,6 @@ struct EffectSheetSpec {
     int keyR, keyG, keyB;  // the colour key set just before loading
 };
 
-extern const EffectSheetSpec kEffectSheetSpecs[kEffectSheetCount];
+extern const EffectSheetEntry kEffectSheetEntrys[kEffectSheetCount];
 
 void LoadEffectSheets(SpriteSheet (&effectSheets)[kEffectSheetCount]);

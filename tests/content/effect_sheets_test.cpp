@@ -15,17 +15,17 @@ using EffectSheetFiles = HeadlessKitTest;
 
 TEST_F(EffectSheetFiles, EachFileIsExactlyItsGrid) {
     for (int index = 0; index < kEffectSheetCount; ++index) {
-        const EffectSheetSpec& spec = kEffectSheetSpecs[index];
-        SCOPED_TRACE(::testing::Message() << "sheet " << index << " " << spec.path);
-        SetColorKey(spec.keyR, spec.keyG, spec.keyB);
-        const int whole = LoadImage(spec.path);
+        const EffectSheetEntry& entry = kEffectSheetEntrys[index];
+        SCOPED_TRACE(::testing::Message() << "sheet " << index << " " << entry.path);
+        SetColorKey(entry.keyR, entry.keyG, entry.keyB);
+        const int whole = LoadImage(entry.path);
         SetColorKey(255, 255, 255);
         ASSERT_NE(whole, -1);
         int width = 0;
         int height = 0;
         ASSERT_EQ(GetImageSize(whole, &width, &height), 0);
-        EXPECT_EQ(width, spec.columns * spec.cellSize);
-        EXPECT_EQ(height, spec.rows * spec.cellSize);
+        EXPECT_EQ(width, entry.columns * entry.cellSize);
+        EXPECT_EQ(height, entry.rows * entry.cellSize);
         FreeImage(whole);
     }
 }
@@ -34,13 +34,13 @@ TEST_F(EffectSheetFiles, LoadEffectSheetsCutsEveryCellThatExists) {
     auto sheets = std::make_unique<SpriteSheet[]>(kEffectSheetCount);
     LoadEffectSheets(reinterpret_cast<SpriteSheet(&)[kEffectSheetCount]>(*sheets.get()));
     for (int index = 0; index < kEffectSheetCount; ++index) {
-        const EffectSheetSpec& spec = kEffectSheetSpecs[index];
+        const EffectSheetEntry& entry = kEffectSheetEntrys[index];
         const SpriteSheet& sheet = sheets[index];
-        SCOPED_TRACE(::testing::Message() << "sheet " << index << " " << spec.path);
-        EXPECT_EQ(sheet.total, spec.total);
-        EXPECT_STREQ(sheet.path, spec.path);
-        const int inGrid = spec.columns * spec.rows;
-        for (int cell = 0; cell < spec.total; ++cell) {
+        SCOPED_TRACE(::testing::Message() << "sheet " << index << " " << entry.path);
+        EXPECT_EQ(sheet.total, entry.total);
+        EXPECT_STREQ(sheet.path, entry.path);
+        const int inGrid = entry.columns * entry.rows;
+        for (int cell = 0; cell < entry.total; ++cell) {
             if (cell >= inGrid) {
                 // The freeze sheet asks for more cells than its grid holds.
                 EXPECT_EQ(sheet.cells[cell], -1) << "cell " << cell;
@@ -49,8 +49,8 @@ TEST_F(EffectSheetFiles, LoadEffectSheetsCutsEveryCellThatExists) {
             int width = 0;
             int height = 0;
             ASSERT_EQ(GetImageSize(sheet.cells[cell], &width, &height), 0) << "cell " << cell;
-            EXPECT_EQ(width, spec.cellSize);
-            EXPECT_EQ(height, spec.cellSize);
+            EXPECT_EQ(width, entry.cellSize);
+            EXPECT_EQ(height, entry.cellSize);
         }
     }
 }
