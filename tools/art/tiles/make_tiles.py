@@ -254,7 +254,8 @@ def wall_cap(t):
     t.rect(0, 15, 15, 15, "ink")
 
 
-def wall_face(base="stone", mortar="stone_dark", low=False, top=True):
+def wall_face(base="stone", mortar="stone_dark", low=False, top=True,
+              skirting=("wood_light", "wood", "wood_dark")):
     """Ashlar blocks with a lit upper edge. The upper face (top) lies in the
     shadow of the coping above it; the lower face (low) ends in a skirting
     board on the floor, so every room's back wall reads the same way."""
@@ -279,9 +280,9 @@ def wall_face(base="stone", mortar="stone_dark", low=False, top=True):
             t.rect(0, 2, 15, 2, mix(base, "black", 0.15))
         if low:
             t.rect(0, 11, 15, 11, mix(base, "black", 0.3))
-            t.rect(0, 12, 15, 12, "wood_light")
-            t.rect(0, 13, 15, 14, "wood")
-            t.rect(0, 15, 15, 15, "wood_dark")
+            t.rect(0, 12, 15, 12, skirting[0])
+            t.rect(0, 13, 15, 14, skirting[1])
+            t.rect(0, 15, 15, 15, skirting[2])
     return draw
 
 
@@ -976,12 +977,15 @@ def wall_fairy(t):
     t.disc(8, 7, 1.4, "gold_light")
 
 
-def wall_princess(t):
-    t.rect(0, 0, 15, 15, "rose")
-    for x in range(0, 16, 4):
-        t.rect(x, 0, x, 15, "white")
-    t.rect(0, 12, 15, 15, "white")
-    t.rect(0, 12, 15, 12, "gold")
+PRINCESS_STONE = mix("rose", "white", 0.3)
+PRINCESS_MORTAR = mix("rose", "wine", 0.35)
+
+
+def princess_wall(low):
+    """The princess's back wall: rose blocks built like every other room's,
+    with a deep rose skirting under a gilded rail."""
+    return wall_face(PRINCESS_STONE, PRINCESS_MORTAR, low=low, top=not low,
+                     skirting=("gold_light", "rose", PRINCESS_MORTAR))
 
 
 def desk(t):
@@ -1453,14 +1457,15 @@ def outer_wall(t):
 
 def roof(t):
     """Slate shingles of the castle's roofs seen from above."""
-    t.rect(0, 0, 15, 15, "blue_dark")
+    slate = mix("stone_dark", "blue_dark", 0.25)
+    t.rect(0, 0, 15, 15, slate)
     for row in range(4):
         y = row * 4
         off = 0 if row % 2 else 2
-        t.rect(0, y + 3, 15, y + 3, "night")
+        t.rect(0, y + 3, 15, y + 3, "ink")
         for x in range(off, 16, 4):
-            t.rect(x, y, x, y + 2, "night")
-        t.rect(0, y, 15, y, mix("blue_dark", "blue", 0.35))
+            t.rect(x, y, x, y + 2, "ink")
+        t.rect(0, y, 15, y, mix(slate, "stone_light", 0.35))
 
 
 def road_edge(up):
@@ -1574,7 +1579,7 @@ SHEETS = [
         ("star_rug_tl", star_rug("tl")), ("star_rug_tr", star_rug("tr")),
         ("star_rug_bl", star_rug("bl")), ("star_rug_br", star_rug("br")),
         ("window_side_fairy", window_side(side_wall)),
-        ("floor_princess", slab_floor("white", "rose")), ("wall_princess", wall_princess),
+        ("floor_princess", slab_floor("white", "rose")), ("wall_princess", princess_wall(False)),
         ("canopy_bed_tl", canopy_bed("tl")), ("canopy_bed_tr", canopy_bed("tr")),
         ("canopy_bed_ml", canopy_bed("ml")), ("canopy_bed_mr", canopy_bed("mr")),
         ("canopy_bed_bl", canopy_bed("bl")), ("canopy_bed_br", canopy_bed("br")),
@@ -1586,6 +1591,7 @@ SHEETS = [
         ("floor_fairy_stone_v2", fairy_floor(2)), ("wall_fairy_upper", fairy_wall(False)),
         ("wall_fairy_low", fairy_wall(True)), ("crystal_ball", crystal_ball), ("potion_shelf", potion_shelf),
         ("tall_candle", tall_candle), ("wall_fairy_sconce", fairy_wall(False, True)),
+        ("wall_princess_low", princess_wall(True)),
     ]),
     ("objects", [
         ("seal_green_l", seal("leaf", "leaf_light", "l")), ("seal_green", seal("leaf", "leaf_light")),
