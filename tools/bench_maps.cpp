@@ -6,6 +6,7 @@
 // It writes its map and tile sheet into a scratch folder under /tmp and works
 // there. Times move 10-20 % between runs on shared machines: compare the
 // numbers of one run with each other.
+#include "bmp_file.h"
 #include "maps/camera.h"
 #include "maps/map_loader.h"
 #include "maps/map_reader.h"
@@ -44,40 +45,14 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 bool WriteSheet(const char* path) {
-    const int width = kSheetColumns * kTileSize;
-    const int height = kSheetRows * kTileSize;
-    const int rowBytes = width * 3;
-    std::vector<std::uint8_t> file(54 + rowBytes * height, 0);
-    auto put32 = [&file](int at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    struct Colour {
+        int r, g, b;
     };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(file.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(width));
-    put32(22, static_cast<std::uint32_t>(height));
-    file[26] = 1;
-    file[28] = 24;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* pixel = &file[54 + y * rowBytes + x * 3];
-            pixel[0] = static_cast<std::uint8_t>(x * 7);
-            pixel[1] = static_cast<std::uint8_t>(y * 5);
-            pixel[2] = static_cast<std::uint8_t>((x + y) * 3);
-        }
-    }
-    std::FILE* out = std::fopen(path, "wb");
-    if (out == nullptr) return false;
-    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    return std::fclose(out) == 0 && written;
+    return WriteBmp(path, kSheetColumns * kTileSize, kSheetRows * kTileSize,
+                    [](int x, int y) { return Colour{(x + y) * 3 & 0xFF, y * 5 & 0xFF, x * 7 & 0xFF}; });
 }
 
 bool WriteMap(const char* path) {
-    static const char* const kNames[kLayerCount] = {
-        "mapFloor", "mapObs",   "mapUnder", "mapTop",   "mapOut",     "mapNum",
-        "mapNpc",   "mapEnemy", "mapAngle", "mapEvent", "mapGimmick", "mapGimmickDraw"};
     std::FILE* out = std::fopen(path, "wb");
     if (out == nullptr) return false;
     std::fprintf(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
@@ -91,7 +66,7 @@ bool WriteMap(const char* path) {
     std::fprintf(out, " </tileset>\r\n");
     std::string row;
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        std::fprintf(out, " <layer name=\"%s\" width=\"%d\" height=\"%d\">\r\n", kNames[layer], kMapWidth,
+        std::fprintf(out, " <layer name=\"%s\" width=\"%d\" height=\"%d\">\r\n", kLayerNames[layer], kMapWidth,
                      kRowsPerLayer);
         std::fprintf(out, "  <data encoding=\"csv\">\r\n");
         for (int r = 0; r < kRowsPerLayer; ++r) {
