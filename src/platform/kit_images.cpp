@@ -17,9 +17,17 @@ constexpr int kMaxImages = 32768;
 constexpr int kMaxTextures = 8192;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
+constexpr int kKeyedPathSize = 256;
+
 struct Texture {
     SDL_Texture* texture = nullptr;
     int handles = 0;  // live image handles cut from it
+    // A picture that had pixels of the colour key keeps its path, so that a blended
+    // draw that asks for no transparency can show those pixels: the key is baked
+    // into the texture's alpha, which blending would otherwise apply. The unkeyed
+    // copy is made at the first such draw, not for every keyed picture.
+    char keyedPath[kKeyedPathSize] = "";
+    SDL_Texture* unkeyed = nullptr;
 };
 
 struct Image {
@@ -47,23 +55,32 @@ int FindFreeTexture() {
     return -1;
 }
 
+SDL_Surface* LoadPixels(const char* path) {
+    SDL_Surface* loaded = IMG_Load(path);
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return pixels;
+}
+
 // Loads the file as a texture whose pixels of the current colour key are transparent.
 int LoadTexture(const char* path) {
     if (KitRenderer == nullptr || path == nullptr) return -1;
     const int slot = FindFreeTexture();
     if (slot < 0) return -1;
-    SDL_Surface* loaded = IMG_Load(path);
-    if (loaded == nullptr) return -1;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* pixels = LoadPixels(path);
     if (pixels == nullptr) return -1;
+    bool keyed = false;
     const std::uint32_t key = (static_cast<std::uint32_t>(KitDraw.keyR) << 16) |
                               (static_cast<std::uint32_t>(KitDraw.keyG) << 8) |
                               static_cast<std::uint32_t>(KitDraw.keyB);
     for (int y = 0; y < pixels->h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x) {
-            if ((row[x] & 0x00FFFFFFu) == key) row[x] &= 0x00FFFFFFu;
+            if ((row[x] & 0x00FFFFFFu) == key) {
+                row[x] &= 0x00FFFFFFu;
+                keyed = true;
+            }
         }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, pixels);
@@ -72,13 +89,38 @@ int LoadTexture(const char* path) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Textures[slot].texture = texture;
     Textures[slot].handles = 0;
+    Textures[slot].keyedPath[0] = '\0';
+    if (keyed) SDL_strlcpy(Textures[slot].keyedPath, path, kKeyedPathSize);
     return slot;
+}
+
+// The texture a draw uses: the keyed one, or for a blended draw without
+// transparency of a keyed picture its unkeyed copy (made once, on first use).
+SDL_Texture* TextureForDraw(Texture& texture, int transparent) {
+    if (transparent != 0 || KitDraw.blendMode != kBlendAlpha || texture.keyedPath[0] == '\0') {
+        return texture.texture;
+    }
+    if (texture.unkeyed == nullptr) {
+        SDL_Surface* pixels = LoadPixels(texture.keyedPath);
+        if (pixels != nullptr) {
+            texture.unkeyed = SDL_CreateTextureFromSurface(KitRenderer, pixels);
+            SDL_FreeSurface(pixels);
+        }
+        // A file gone since the load: show what the keyed texture can.
+        if (texture.unkeyed == nullptr) texture.keyedPath[0] = '\0';
+    }
+    return texture.unkeyed != nullptr ? texture.unkeyed : texture.texture;
+}
+
+void DestroyTexture(Texture& texture) {
+    if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
+    if (texture.unkeyed != nullptr) SDL_DestroyTexture(texture.unkeyed);
+    texture = Texture{};
 }
 
 void ReleaseTextureIfUnused(int slot) {
     if (Textures[slot].handles > 0 || Textures[slot].texture == nullptr) return;
-    SDL_DestroyTexture(Textures[slot].texture);
-    Textures[slot].texture = nullptr;
+    DestroyTexture(Textures[slot]);
 }
 
 int NewImage(int textureSlot, const SDL_Rect& rect) {
@@ -103,7 +145,7 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
                   int transparent, int mirror) {
     Image* image = ImageOf(handle);
     if (image == nullptr) return -1;
-    SDL_Texture* texture = Textures[image->texture].texture;
+    SDL_Texture* texture = TextureForDraw(Textures[image->texture], transparent);
     ApplyDrawState(texture, transparent);
     SDL_FRect destination = target;
     int flip = mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
@@ -134,10 +176,7 @@ void InitKitImages() {
 }
 
 void EndKitImages() {
-    for (Texture& texture : Textures) {
-        if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
-        texture = Texture{};
-    }
+    for (Texture& texture : Textures) DestroyTexture(texture);
     for (Image& image : Images) image.texture = -1;
     FreeImageCount = 0;
 }

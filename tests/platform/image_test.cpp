@@ -10,10 +10,13 @@ constexpr std::uint32_t kGround = 0x336699u;
 
 using ImageTest = HeadlessKitTest;
 
-// Draws the 4 x 2 fixture scaled x10 at (0, 0) over the ground colour.
-void DrawKeyedOverGround(int handle, int transparent) {
+// Draws the 4 x 2 fixture scaled x10 at (0, 0) over the ground colour, blended
+// with blendAlpha when it is 0..255.
+void DrawKeyedOverGround(int handle, int transparent, int blendAlpha = -1) {
     DrawRect(0, 0, 640, 480, kGround, 1);
+    if (blendAlpha >= 0) SetBlendMode(kBlendAlpha, blendAlpha);
     EXPECT_EQ(DrawImageStretched(0, 0, 40, 20, handle, transparent), 0);
+    SetBlendMode(kBlendNone, 0);
 }
 
 }  // namespace
@@ -54,6 +57,42 @@ TEST_F(ImageTest, AnOpaqueDrawShowsTheKeyedPixels) {
     SetColorKey(255, 255, 255);
     DrawKeyedOverGround(handle, 0);
     EXPECT_EQ(PixelAt(5, 5), 0xFE00FFu);
+}
+
+// The key is baked into the texture at load time; a blended draw that asks for no
+// transparency must still show the keyed pixels, as an unblended one does.
+TEST_F(ImageTest, ABlendedOpaqueDrawShowsTheKeyedPixelsAtTheBlendAlpha) {
+    struct Case {
+        int transparent;
+        int alpha;
+        std::uint32_t keyedPixel;  // pixel 0, keyed, as drawn over the ground
+        std::uint32_t redPixel;    // pixel 1, never keyed
+    };
+    const Case cases[] = {
+        {0, 255, 0xFE00FFu, 0xFF0000u},
+        {1, 255, kGround, 0xFF0000u},
+        {0, 0, kGround, kGround},
+        {1, 128, kGround, 0x991933u},
+    };
+    for (const char* path : {kKeyedBmp, kKeyedPng}) {
+        SetColorKey(254, 0, 255);
+        const int handle = LoadImage(path);
+        SetColorKey(255, 255, 255);
+        ASSERT_GT(handle, 0) << path;
+        for (const Case& c : cases) {
+            DrawKeyedOverGround(handle, c.transparent, c.alpha);
+            EXPECT_EQ(PixelAt(5, 5), c.keyedPixel) << path << " transparent " << c.transparent << " alpha " << c.alpha;
+            EXPECT_NEAR(static_cast<double>(PixelAt(15, 5) >> 16), static_cast<double>(c.redPixel >> 16), 2.0)
+                << path << " transparent " << c.transparent << " alpha " << c.alpha;
+        }
+        // Half way between the key colour and the ground, each channel.
+        DrawKeyedOverGround(handle, 0, 128);
+        const std::uint32_t mixed = PixelAt(5, 5);
+        EXPECT_NEAR(static_cast<double>(mixed >> 16), (0xFE + 0x33) / 2.0, 2.0) << path;
+        EXPECT_NEAR(static_cast<double>((mixed >> 8) & 0xFF), 0x66 / 2.0, 2.0) << path;
+        EXPECT_NEAR(static_cast<double>(mixed & 0xFF), (0xFF + 0x99) / 2.0, 2.0) << path;
+        EXPECT_EQ(FreeImage(handle), 0);
+    }
 }
 
 TEST_F(ImageTest, CellsAreCutRowByRowAndFreedOneByOne) {
