@@ -29,11 +29,16 @@ void UpdateWorld(GameState& game) {
     //      sounds (all but 23), cut every running effect and cast circle.
     if (game.mapState.changePending == 1) {
         WithdrawSoundRequestsForMapChange(game.player.sounds, game.seBank);
-        // Here the nine enemies of previousMapId withdraw theirs the same way and
-        // the running effects are cut, once those records are part of the game.
+        const int leftRoom = game.mapState.previousMapId;
+        if (leftRoom >= 0 && leftRoom < kMapCount) {
+            for (Enemy& enemy : game.enemies[leftRoom]) {
+                WithdrawSoundRequestsForMapChange(enemy.sounds, game.seBank);
+            }
+        }
+        // The running effects are cut here once they are part of the game.
     }
     // 5a.2 ApplyMapChange.
-    ApplyMapChange(game.mapState, game.player, game.bgm);
+    ApplyMapChange(game.mapState, game.player, game.bgm, game.enemies);
     // 5a.3 In FadeMode 0 or 3 the camera focus becomes the player; UpdateCamera.
     UpdateCamera(GameCamera, game.player.x, game.player.y);
     // 5a.4 UpdatePlayer.
@@ -87,10 +92,14 @@ void RunAlwaysSteps(GameState& game) {
     // 5c.3 StepMusicFade.
     StepMusicFade(game.bgm);
     // 5c.4 DrawBook.
-    // 5c.5 ProcessSoundRequests: the player, then eventEnemy and the nine enemies
-    //      of the current map once they are part of the game.
-    SoundRequest* const soundOwners[] = {game.player.sounds};
-    ProcessSoundRequests(game.seBank, soundOwners, 1);
+    // 5c.5 ProcessSoundRequests: the player, eventEnemy, then the nine enemies
+    //      of the current map.
+    SoundRequest* soundOwners[2 + kEnemySlotCount] = {game.player.sounds, game.eventEnemy.sounds};
+    int ownerCount = 2;
+    if (game.mapState.mapId >= 0 && game.mapState.mapId < kMapCount) {
+        for (Enemy& enemy : game.enemies[game.mapState.mapId]) soundOwners[ownerCount++] = enemy.sounds;
+    }
+    ProcessSoundRequests(game.seBank, soundOwners, ownerCount);
     // 5c.6 The player's prevX, prevY.
     game.player.prevX = game.player.x;
     game.player.prevY = game.player.y;

@@ -4,6 +4,7 @@
 #include "audio/sound_effects.h"
 #include "combat/effect_sheets.h"
 #include "combat/player.h"
+#include "enemies/enemy.h"
 #include "frame/mode_flags.h"
 #include "maps/map_change.h"
 #include "maps/map_loader.h"
@@ -69,9 +70,18 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 12. InitNpc for the three characters.
     // 13. The gimmicks, gimmickStates and gimmickAnims.
     // 14. The wrath trap, its circle and animators.
-    // 15. eventEnemy.
-    // 16. ResetEnemySlot for the 99 enemies.
-    // 17. Start-up form: LoadEnemyImages.
+    // 15. eventEnemy: the butterfly's start values, away and inactive.
+    ResetEnemySlot(game.eventEnemy);
+    InitEnemy(kKindButterfly, game.eventEnemy);
+    game.eventEnemy.x = 0;
+    game.eventEnemy.y = 0;
+    game.eventEnemy.active = 0;
+    // 16. ResetEnemySlot for the 99 enemies, map 0 slot 0 first.
+    for (auto& room : game.enemies) {
+        for (Enemy& enemy : room) ResetEnemySlot(enemy);
+    }
+    // 17. Start-up form: LoadEnemyImages, under the white key in force.
+    if (startUp) LoadEnemyImages(game.characterSheets);
     // 18. The three script runners; start-up form: the message runner's face images.
     // 19. The 16 events and eventAnims.
     // 20. darkness and transition. The darkness globals are left alone, so a
@@ -92,7 +102,7 @@ void ResetGameState(GameState& game, ResetForm form) {
         if (CurrentMusic != 0) PlayMusic(game.bgm, CurrentMusic);
     }
     // 25. EnterMap (mapId of mapState).
-    EnterMap(game.mapState);
+    EnterMap(game.mapState, game.enemies);
     // 26. Start-up form: the six interface images, then the 35 sound effects.
     if (startUp) {
         for (int n = 0; n < kInterfaceImageCount; ++n) LoadInterfaceImage(n, game.interfaceImages[n]);

@@ -10,6 +10,7 @@
 #include "audio/sound_effects.h"
 #include "combat/player.h"
 #include "combat/sprite_sheet.h"
+#include "enemies/enemy.h"
 #include "maps/map_state.h"
 #include "screen/fonts.h"
 #include "screen/darkness.h"
@@ -22,8 +23,11 @@ struct GameState {
     ScreenTransition transition;
     int interfaceImages[kInterfaceImageCount];
     BgmBank bgm;
+    Enemy eventEnemy;
     SeBank seBank;
     Player player;
     FontSlot fonts[kFontCount];
+    EnemyTable enemies;
+    SpriteSheet characterSheets[kCharacterSheetCount];
     SpriteSheet effectSheets[kEffectSheetCount];
 };

@@ -26,7 +26,40 @@ void RequestMapChangeSound(Player& player) {
     request.active = 1;
 }
 
+// A warp: asked for between frames, found like an exit at the end of a world
+// update, and landed by the change that carries it out.
+constexpr int kWarpNone = 0;
+constexpr int kWarpAsked = 1;
+constexpr int kWarpLanding = 2;
+struct WarpLanding {
+    int state;
+    int mapId;
+    int x;
+    int y;
+};
+WarpLanding PendingWarp = {kWarpNone, 0, 0, 0};
+
+// Starts the change into destination, for an exit or a warp.
+void StartMapChange(MapState& mapState, Player& player, BgmBank& bgm, int destination) {
+    mapState.previousMapId = mapState.mapId;
+    mapState.changePending = 1;
+    FadeMode = kFadeModeMapChange;
+    mapState.mapId = destination;
+    mapState.arrivalOffsetX = 0;
+    mapState.arrivalOffsetY = 0;
+    RequestMapChangeSound(player);
+    if (MapChangeFadesMusic(mapState.mapId, mapState.previousMapId)) {
+        StartMusicFadeOut(bgm, kMapChangeMusicFadeFrames);
+    }
+}
+
 }  // namespace
+
+bool RequestWarp(int mapId, int landingX, int landingY) {
+    if (!ValidMapId(mapId)) return false;
+    PendingWarp = WarpLanding{kWarpAsked, mapId, landingX, landingY};
+    return true;
+}
 
 bool FindMapNumCell(const MapState& mapState, int value, int& column, int& row) {
     for (int r = 0; r < mapState.height; ++r) {
@@ -53,6 +86,11 @@ void DetectMapChange(MapState& mapState, Player& player, BgmBank& bgm) {
     if (mapState.changePending == 1) {
         return;
     }
+    if (PendingWarp.state == kWarpAsked) {
+        PendingWarp.state = kWarpLanding;
+        StartMapChange(mapState, player, bgm, PendingWarp.mapId);
+        return;
+    }
     if (BoxTouchesLayer(player.x, player.y, 0, TileLayers[kMapOut]) == 0) {
         return;
     }
@@ -64,16 +102,8 @@ void DetectMapChange(MapState& mapState, Player& player, BgmBank& bgm) {
     const int direction =
         BoxCornerValue(TileLayers[kMapOut], player.boxWidth, player.boxHeight, player.x, player.y);
 
-    mapState.previousMapId = mapState.mapId;
-    mapState.changePending = 1;
-    FadeMode = kFadeModeMapChange;
-    mapState.mapId = destination;
-    mapState.arrivalOffsetX = 0;
-    mapState.arrivalOffsetY = 0;
-    RequestMapChangeSound(player);
-    if (MapChangeFadesMusic(mapState.mapId, mapState.previousMapId)) {
-        StartMusicFadeOut(bgm, kMapChangeMusicFadeFrames);
-    }
+    PendingWarp.state = kWarpNone;
+    StartMapChange(mapState, player, bgm, destination);
 
     // The offset carries the player's place along a multi-cell exit over to the
     // arrival run; it is measured from the old room's first exit cell.
@@ -116,14 +146,15 @@ void PlaceAtArrival(const MapState& mapState, Player& player) {
     player.prevY = player.y;
 }
 
-void EnterMap(MapState& mapState) {
+void EnterMap(MapState& mapState, EnemyTable& enemies) {
     LoadMap(mapState);
-    // The characters, the enemies and the thirty gimmicks are placed from the
-    // new layers here as their records join the game: PlaceNpcs, SpawnEnemies,
-    // then PlaceGimmicks for gimmick numbers 0..29.
+    // The characters and the thirty gimmicks are placed from the new layers
+    // here as their records join the game: PlaceNpcs before the enemies, then
+    // PlaceGimmicks for gimmick numbers 0..29 after them.
+    SpawnEnemies(mapState, enemies);
 }
 
-void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm) {
+void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies) {
     if (mapState.changePending == 0) {
         return;
     }
@@ -133,8 +164,16 @@ void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm) {
     player.stepX = 0;
     player.stepY = 0;
     player.moving = 0;
-    EnterMap(mapState);
+    EnterMap(mapState, enemies);
     // Until the gimmick states join the game neither room puzzle counts as done.
     PlayRoomMusic(bgm, mapState.mapId, mapState.previousMapId, 0, 0);
+    if (PendingWarp.state == kWarpLanding) {
+        PendingWarp.state = kWarpNone;
+        player.x = PendingWarp.x;
+        player.y = PendingWarp.y;
+        player.prevX = player.x;
+        player.prevY = player.y;
+        return;
+    }
     PlaceAtArrival(mapState, player);
 }

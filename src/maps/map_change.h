@@ -5,6 +5,7 @@
 
 #include "audio/bgm_bank.h"
 #include "combat/player.h"
+#include "enemies/enemy.h"
 #include "maps/map_state.h"
 
 // Exit directions, the mapOut value under the player when the exit is taken.
@@ -20,12 +21,20 @@ constexpr int kExitRight = 3;
 // room (outside 0..10) is not taken: nothing changes, no fade, no sound.
 void DetectMapChange(MapState& mapState, Player& player, BgmBank& bgm);
 
+// Asks for a change into room mapId (0..10) that lands the player at
+// (landingX, landingY) instead of beyond an arrival cell. The next
+// DetectMapChange takes it as if the player had stepped on an exit: the same
+// fade, sound, music fade, load and spawn. For replays that set up a test in
+// any room; nothing in play asks for it. False, asking nothing, for a room
+// outside 0..10.
+bool RequestWarp(int mapId, int landingX, int landingY);
+
 // Whether taking an exit into mapId from previousMapId fades the music out.
 bool MapChangeFadesMusic(int mapId, int previousMapId);
 
 // The first step of every world update: carries out a pending change. The room
 // is entered, its music chosen, and the player placed beyond the arrival cell.
-void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm);
+void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies);
 
 // Puts the player at the arrival cell of the room just left plus the recorded
 // offset, in the room now loaded; a room without such a cell leaves it in place.
@@ -36,4 +45,4 @@ void PlaceAtArrival(const MapState& mapState, Player& player);
 bool FindMapNumCell(const MapState& mapState, int value, int& column, int& row);
 
 // Loads the room mapState.mapId and places what stands in it.
-void EnterMap(MapState& mapState);
+void EnterMap(MapState& mapState, EnemyTable& enemies);
