@@ -2,6 +2,8 @@
 
 #include "frame/frame_loop.h"
 #include "frame/state_dump.h"
+#include "frame/state_set.h"
+#include "maps/map_change.h"
 #include "platform/kit.h"
 
 #include <cinttypes>
@@ -17,7 +19,7 @@ ScriptCommand Primitive(const ScriptCommand& from, ScriptOp op, std::int64_t num
 }
 
 // Carries out one command that needs no frame.
-void RunInstant(ReplaySession& session, const ScriptCommand& command, const GameState& game) {
+void RunInstant(ReplaySession& session, const ScriptCommand& command, GameState& game) {
     switch (command.op) {
         case ScriptOp::kSeed:
             session.seed = static_cast<std::uint32_t>(command.number);
@@ -53,6 +55,12 @@ void RunInstant(ReplaySession& session, const ScriptCommand& command, const Game
             }
             break;
         }
+        case ScriptOp::kWarp:
+            RequestWarp(static_cast<int>(command.number), command.x, command.y);
+            break;
+        case ScriptOp::kSet:
+            WriteStateValue(game, command.text, static_cast<int>(command.number));
+            break;
         default:
             break;
     }
@@ -105,7 +113,7 @@ void TakeStartingSeed(ReplaySession& session, std::uint32_t* seed) {
     }
 }
 
-bool PrepareReplayFrame(ReplaySession& session, const GameState& game) {
+bool PrepareReplayFrame(ReplaySession& session, GameState& game) {
     while (session.framesLeft == 0) {
         if (session.ended || session.next >= session.commands.size()) {
             session.ended = true;
@@ -126,7 +134,7 @@ bool PrepareReplayFrame(ReplaySession& session, const GameState& game) {
     return true;
 }
 
-void FinishReplay(ReplaySession& session, const GameState& game) {
+void FinishReplay(ReplaySession& session, GameState& game) {
     if (session.ended) return;
     session.ended = true;
     while (session.next < session.commands.size()) {

@@ -33,11 +33,11 @@ void TakeStartingSeed(ReplaySession& session, std::uint32_t* seed);
 
 // Carries out the commands due before the next frame. True when a frame is to
 // run with session.keys; false once the script has ended or quit.
-bool PrepareReplayFrame(ReplaySession& session, const GameState& game);
+bool PrepareReplayFrame(ReplaySession& session, GameState& game);
 
 // After the game left the loop by itself: carries out the lines that need no
 // frame and reports any that could not run.
-void FinishReplay(ReplaySession& session, const GameState& game);
+void FinishReplay(ReplaySession& session, GameState& game);
 
 struct ReplayRecorder {
     std::FILE* file = nullptr;

@@ -1,6 +1,9 @@
 #include "frame/replay_script.h"
 
 #include "frame/state_dump.h"
+#include "frame/state_set.h"
+#include "maps/map_state.h"
+#include "maps/tile_layers.h"
 #include "platform/key_codes.h"
 
 #include <cerrno>
@@ -36,8 +39,11 @@ constexpr OpName kOps[] = {
     {"seed", ScriptOp::kSeed, 1},     {"wait", ScriptOp::kWait, 1},   {"down", ScriptOp::kDown, 1},
     {"up", ScriptOp::kUp, 1},         {"tap", ScriptOp::kTap, 1},     {"hold", ScriptOp::kHold, 2},
     {"screenshot", ScriptOp::kScreenshot, 1}, {"dump", ScriptOp::kDump, 1}, {"expect", ScriptOp::kExpect, 2},
-    {"quit", ScriptOp::kQuit, 0},
+    {"quit", ScriptOp::kQuit, 0},     {"warp", ScriptOp::kWarp, 3},   {"set", ScriptOp::kSet, 2},
 };
+
+// A warp lands the player's box inside the grid.
+constexpr std::int64_t kMaxLanding = kGridSize * kTileSize - kTileSize;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -156,6 +162,29 @@ bool ParseScriptLine(const char* line, int lineNumber, ScriptCommand* command, b
             std::snprintf(parsed.text, sizeof parsed.text, "%s", tokens[1]);
             if (!ParseInteger(tokens[2], -2147483648LL, 2147483647LL, &parsed.number)) {
                 return Fail(error, errorSize, "expect needs an integer value, not '%s'", tokens[2]);
+            }
+            break;
+        case ScriptOp::kWarp: {
+            std::int64_t x = 0;
+            std::int64_t y = 0;
+            if (!ParseInteger(tokens[1], 0, kMapCount - 1, &parsed.number)) {
+                return Fail(error, errorSize, "warp needs a room 0..10, not '%s'", tokens[1]);
+            }
+            if (!ParseInteger(tokens[2], 0, kMaxLanding, &x)) {
+                return Fail(error, errorSize, "warp needs an x 0..32736, not '%s'", tokens[2]);
+            }
+            if (!ParseInteger(tokens[3], 0, kMaxLanding, &y)) {
+                return Fail(error, errorSize, "warp needs a y 0..32736, not '%s'", tokens[3]);
+            }
+            parsed.x = static_cast<int>(x);
+            parsed.y = static_cast<int>(y);
+            break;
+        }
+        case ScriptOp::kSet:
+            if (!IsSettableName(tokens[1])) return Fail(error, errorSize, "'%s' cannot be set", tokens[1]);
+            std::snprintf(parsed.text, sizeof parsed.text, "%s", tokens[1]);
+            if (!ParseInteger(tokens[2], -2147483648LL, 2147483647LL, &parsed.number)) {
+                return Fail(error, errorSize, "set needs an integer value, not '%s'", tokens[2]);
             }
             break;
         case ScriptOp::kQuit:

@@ -1,13 +1,14 @@
 // Replay scripts: one command a line, '#' starts a comment.
 //   seed N · wait N · down KEY · up KEY · tap KEY · hold KEY N
 //   screenshot PATH · dump PATH · expect NAME VALUE · quit
+//   warp MAP X Y · set NAME VALUE (a test's set-up)
 // Parsing needs no kit, so it is tested on its own.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-enum class ScriptOp { kSeed, kWait, kDown, kUp, kTap, kHold, kScreenshot, kDump, kExpect, kQuit };
+enum class ScriptOp { kSeed, kWait, kDown, kUp, kTap, kHold, kScreenshot, kDump, kExpect, kQuit, kWarp, kSet };
 
 constexpr int kMaxScriptText = 256;
 
@@ -15,8 +16,10 @@ struct ScriptCommand {
     ScriptOp op = ScriptOp::kQuit;
     int line = 0;              // line number in the script, from 1
     int key = 0;               // scan code of down, up, tap, hold
-    std::int64_t number = 0;   // seed, frames of wait and hold, value of expect
-    char text[kMaxScriptText] = {};  // the path, or the state name of expect
+    std::int64_t number = 0;   // seed, frames of wait and hold, value of expect and set, room of warp
+    int x = 0;                 // where warp lands the player
+    int y = 0;
+    char text[kMaxScriptText] = {};  // the path, or the state name of expect and set
 };
 
 // Scan code of a script key name (ESCAPE ... RIGHT), or -1.

@@ -12,6 +12,12 @@
 
 namespace {
 
+// Slot s of the current room (every valid room has nine).
+const Enemy& RoomEnemy(const GameState& game, int slot) {
+    const int room = game.mapState.mapId >= 0 && game.mapState.mapId < kMapCount ? game.mapState.mapId : 0;
+    return game.enemies[room][slot];
+}
+
 // One line per name: add a subsystem's values here as its records exist.
 constexpr StateName kStateNames[] = {
     {"frame", 0, [](const GameState&, int) { return FrameCount; }},
@@ -37,6 +43,45 @@ constexpr StateName kStateNames[] = {
     {"player.character", 0, [](const GameState& game, int) { return game.player.character; }},
     {"player.alive", 0, [](const GameState& game, int) { return game.player.alive; }},
     {"player.moving", 0, [](const GameState& game, int) { return game.player.moving; }},
+    {"player.hurtTimer", 0, [](const GameState& game, int) { return game.player.hurtTimer; }},
+    // The nine enemy slots of the current room.
+    {"enemy.#.active", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).active; }},
+    {"enemy.#.removed", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).removed; }},
+    {"enemy.#.kind", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).kind; }},
+    {"enemy.#.hp", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).hp; }},
+    {"enemy.#.x", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).x; }},
+    {"enemy.#.y", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).y; }},
+    {"enemy.#.alert", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).alert; }},
+    {"enemy.#.phase", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).aiPhase; }},
+    {"enemy.#.facing", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).facingBase; }},
+    {"enemy.#.frame", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).frame; }},
+    {"enemy.#.moving", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).moving; }},
+    {"enemy.#.hurtTimer", kEnemySlotCount,
+     [](const GameState& game, int s) { return RoomEnemy(game, s).hurtTimer; }},
+    // The attack requests each behaviour raises, 1 while raised and not yet taken.
+    {"enemy.#.attack5", kEnemySlotCount,
+     [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[5]; }},
+    {"enemy.#.attack6", kEnemySlotCount,
+     [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[6]; }},
+    {"enemy.#.attack7", kEnemySlotCount,
+     [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[7]; }},
+    {"enemy.#.attack8", kEnemySlotCount,
+     [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[8]; }},
+    {"enemy.#.attack9", kEnemySlotCount,
+     [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[9]; }},
+    {"enemy.#.attack10", kEnemySlotCount,
+     [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[10]; }},
+    {"enemy.#.attack11", kEnemySlotCount,
+     [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[11]; }},
+    {"eventEnemy.active", 0, [](const GameState& game, int) { return game.eventEnemy.active; }},
+    {"eventEnemy.kind", 0, [](const GameState& game, int) { return game.eventEnemy.kind; }},
+    {"eventEnemy.hp", 0, [](const GameState& game, int) { return game.eventEnemy.hp; }},
+    {"eventEnemy.x", 0, [](const GameState& game, int) { return game.eventEnemy.x; }},
+    {"eventEnemy.y", 0, [](const GameState& game, int) { return game.eventEnemy.y; }},
+    {"eventEnemy.alert", 0, [](const GameState& game, int) { return game.eventEnemy.alert; }},
+    {"eventEnemy.phase", 0, [](const GameState& game, int) { return game.eventEnemy.aiPhase; }},
+    {"eventEnemy.facing", 0, [](const GameState& game, int) { return game.eventEnemy.facingBase; }},
+    {"eventEnemy.frame", 0, [](const GameState& game, int) { return game.eventEnemy.frame; }},
     {"transition.active", 0, [](const GameState& game, int) { return game.transition.active; }},
     {"transition.ramping", 0, [](const GameState& game, int) { return game.transition.ramping; }},
     {"transition.step", 0, [](const GameState& game, int) { return game.transition.step; }},
@@ -56,8 +101,10 @@ constexpr StateName kStateNames[] = {
      [](const GameState& game, int sound) { return game.player.sounds[sound].active; }},
 };
 
-// Matches name against a table entry; index gets the K of an indexed name.
-bool Matches(const StateName& entry, const char* name, int* index) {
+}  // namespace
+
+bool MatchStateName(const char* pattern, int count, const char* name, int* index) {
+    const StateName entry{pattern, count, nullptr};
     const char* hash = std::strchr(entry.name, '#');
     if (hash == nullptr) {
         *index = 0;
@@ -74,6 +121,12 @@ bool Matches(const StateName& entry, const char* name, int* index) {
     if (value < 0 || value >= entry.count) return false;
     *index = static_cast<int>(value);
     return true;
+}
+
+namespace {
+
+bool Matches(const StateName& entry, const char* name, int* index) {
+    return MatchStateName(entry.name, entry.count, name, index);
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ struct StateName {
     StateReader read;
 };
 
+// Whether name is pattern ("event.#.state" with count indices, or a plain name
+// with count 0); index gets the K of an indexed name.
+bool MatchStateName(const char* pattern, int count, const char* name, int* index);
+
 // True and the value when name is a known state name ("event.3.state").
 bool ReadStateValue(const GameState& game, const char* name, int* value);
 bool IsStateName(const char* name);

@@ -202,3 +202,39 @@ TEST(ReplayScriptTest, SeedsBeforeTheFirstFrameSeedTheStartUp) {
         EXPECT_EQ(seedsLeft, c.seedsLeft) << c.script;
     }
 }
+
+TEST(ReplayScriptTest, WarpAndSetTakeTheirArgumentsAndRefuseWhatTheyCannotDo) {
+    ScriptCommand command;
+    bool hasCommand = false;
+    char error[256] = {};
+    ASSERT_TRUE(ParseScriptLine("warp 10 320 32736", 3, &command, &hasCommand, error, sizeof error)) << error;
+    EXPECT_EQ(command.op, ScriptOp::kWarp);
+    EXPECT_EQ(command.number, 10);
+    EXPECT_EQ(command.x, 320);
+    EXPECT_EQ(command.y, 32736);
+    ASSERT_TRUE(ParseScriptLine("set enemy.8.alert -5", 4, &command, &hasCommand, error, sizeof error)) << error;
+    EXPECT_EQ(command.op, ScriptOp::kSet);
+    EXPECT_STREQ(command.text, "enemy.8.alert");
+    EXPECT_EQ(command.number, -5);
+
+    struct Case {
+        const char* line;
+        const char* reasonHas;
+    };
+    const Case cases[] = {
+        {"warp 11 0 0", "warp needs a room 0..10"},
+        {"warp -1 0 0", "warp needs a room"},
+        {"warp 2 -32 0", "warp needs an x"},
+        {"warp 2 0 32768", "warp needs a y"},
+        {"warp 2 0", "missing an argument"},
+        {"warp 2 0 0 0", "too many arguments"},
+        {"set frame 3", "'frame' cannot be set"},
+        {"set enemy.9.alert 1", "cannot be set"},
+        {"set player.hp", "missing an argument"},
+        {"set player.hp lots", "set needs an integer"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ParseScriptLine(c.line, 1, &command, &hasCommand, error, sizeof error)) << c.line;
+        EXPECT_NE(std::string(error).find(c.reasonHas), std::string::npos) << c.line << " gave: " << error;
+    }
+}

@@ -1,0 +1,65 @@
+#include "frame/state_set.h"
+
+#include "frame/mode_flags.h"
+#include "frame/state_dump.h"
+
+namespace {
+
+Enemy& RoomEnemy(GameState& game, int slot) {
+    const int room = game.mapState.mapId >= 0 && game.mapState.mapId < kMapCount ? game.mapState.mapId : 0;
+    return game.enemies[room][slot];
+}
+
+// Moving the player carries a step under way along, so that it still ends.
+void SetPlayerX(GameState& game, int x) {
+    Player& player = game.player;
+    player.stepTargetX += x - player.x;
+    player.x = x;
+    player.prevX = x;
+}
+
+void SetPlayerY(GameState& game, int y) {
+    Player& player = game.player;
+    player.stepTargetY += y - player.y;
+    player.y = y;
+    player.prevY = y;
+}
+
+// One line per name.
+constexpr SettableName kSettableNames[] = {
+    {"mode.menu", 0, [](GameState&, int, int v) { MenuOpen = v; }},
+    {"mode.event", 0, [](GameState&, int, int v) { EventRunning = v; }},
+    {"player.hp", 0, [](GameState& game, int, int v) { game.player.hp = v; }},
+    {"player.mp", 0, [](GameState& game, int, int v) { game.player.mp = v; }},
+    {"player.x", 0, [](GameState& game, int, int v) { SetPlayerX(game, v); }},
+    {"player.y", 0, [](GameState& game, int, int v) { SetPlayerY(game, v); }},
+    {"player.hurtTimer", 0, [](GameState& game, int, int v) { game.player.hurtTimer = v; }},
+    {"enemy.#.alert", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).alert = v; }},
+    {"enemy.#.hp", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).hp = v; }},
+    {"enemy.#.hurtTimer", kEnemySlotCount,
+     [](GameState& game, int s, int v) { RoomEnemy(game, s).hurtTimer = v; }},
+    {"enemy.#.removed", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).removed = v; }},
+};
+
+const SettableName* FindSettable(const char* name, int* index) {
+    if (name == nullptr) return nullptr;
+    for (const SettableName& entry : kSettableNames) {
+        if (MatchStateName(entry.name, entry.count, name, index)) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsSettableName(const char* name) {
+    int index = 0;
+    return FindSettable(name, &index) != nullptr;
+}
+
+bool WriteStateValue(GameState& game, const char* name, int value) {
+    int index = 0;
+    const SettableName* entry = FindSettable(name, &index);
+    if (entry == nullptr) return false;
+    entry->write(game, index, value);
+    return true;
+}

@@ -1,0 +1,50 @@
+// The names a replay may set: each writes what the same name reads back.
+#include <gtest/gtest.h>
+
+#include "frame/mode_flags.h"
+#include "frame/state_dump.h"
+#include "frame/state_set.h"
+
+#include <memory>
+
+TEST(StateSetTest, EachSettableNameReadsBackTheValueWritten) {
+    auto game = std::make_unique<GameState>();
+    game->mapState.mapId = 4;
+    const char* names[] = {"mode.menu",   "mode.event",       "player.hp",       "player.mp",
+                           "player.x",    "player.y",         "player.hurtTimer", "enemy.0.alert",
+                           "enemy.8.hp",  "enemy.3.hurtTimer", "enemy.5.removed"};
+    int value = 17;
+    for (const char* name : names) {
+        ASSERT_TRUE(IsSettableName(name)) << name;
+        ASSERT_TRUE(WriteStateValue(*game, name, value)) << name;
+        int read = 0;
+        ASSERT_TRUE(ReadStateValue(*game, name, &read)) << name;
+        EXPECT_EQ(read, value) << name;
+        ++value;
+    }
+    // Enemy names are the current room's slots.
+    EXPECT_EQ(game->enemies[4][0].alert, 24);
+    EXPECT_EQ(game->enemies[0][0].alert, 0);
+    MenuOpen = 0;
+    EventRunning = 0;
+}
+
+TEST(StateSetTest, MovingThePlayerCarriesItsStepAlong) {
+    auto game = std::make_unique<GameState>();
+    Player& player = game->player;
+    player.x = 100;
+    player.stepTargetX = 108;
+    player.moving = 1;
+    WriteStateValue(*game, "player.x", 200);
+    EXPECT_EQ(player.stepTargetX, 208);
+    EXPECT_EQ(player.prevX, 200);
+}
+
+TEST(StateSetTest, NamesThatCannotBeSetAreRefused) {
+    auto game = std::make_unique<GameState>();
+    for (const char* name : {"frame", "map.id", "enemy.9.alert", "enemy.01.alert", "player", "", "enemy.#.alert"}) {
+        EXPECT_FALSE(IsSettableName(name)) << name;
+        EXPECT_FALSE(WriteStateValue(*game, name, 1)) << name;
+    }
+    EXPECT_FALSE(IsSettableName(nullptr));
+}
