@@ -1,11 +1,13 @@
 // Checks the castle's map files with the game's own reader: the line grammar the
 // reader depends on, exits and their arrival runs, the table limits, the layer
-// value ranges and every fixed position listed in tools/maps/positions.txt.
+// value ranges, every fixed position listed in tools/maps/positions.txt, and the
+// story's geometry (check_walkthrough.cpp).
 // Each problem names the file, the layer and the cell.
 //
 //   check_content                       the eleven maps of data/tmx/
 //   check_content --dir DIR             the MAP_*.txt files present in DIR
 //   check_content --positions FILE      another position list ("none": skip it)
+#include "content_check.h"
 #include "maps/map_loader.h"
 #include "maps/map_state.h"
 #include "maps/tile_layers.h"
@@ -17,14 +19,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-namespace {
-
-constexpr int kNumberTiles = 32;   // the numbers sheet comes first in every map
-constexpr int kMaxEditorNumber = 6000;
-constexpr int kInstancesPerGimmick = 30;
-constexpr int kEnemySlots = 9;
-constexpr int kCharacters = 3;
 
 int Problems = 0;
 
@@ -39,19 +33,13 @@ void Report(const std::string& file, const char* layer, int col, int row, const 
     }
 }
 
-struct Room {
-    int id = -1;
-    std::string path;
-    int width = 0;
-    int height = 0;
-    int tileCount = 0;
-    std::vector<int> layers[kLayerCount];
+namespace {
 
-    int At(int layer, int col, int row) const {
-        if (col < 0 || row < 0 || col >= width || row >= height) return -1;
-        return layers[layer][row * width + col];
-    }
-};
+constexpr int kNumberTiles = 32;   // the numbers sheet comes first in every map
+constexpr int kMaxEditorNumber = 6000;
+constexpr int kInstancesPerGimmick = 30;
+constexpr int kEnemySlots = 9;
+constexpr int kCharacters = 3;
 
 // Gimmick numbers whose instances do not block at the start of a game.
 bool GimmickBlocks(int number) {
@@ -368,6 +356,8 @@ void CheckPositions(const char* path, const Room* rooms) {
             if (!Walkable(room, col, row, &why)) Report(room.path, "mapObs", col, row, reason + ": the cell is " + why);
         } else if (k == "inside") {
             if (x < 0 || y < 0 || col >= room.width || row >= room.height) Report(room.path, "mapFloor", col, row, reason + ": outside the room");
+        } else if (k == "obstacle") {
+            if (room.At(kMapObs, col, row) < 0) Report(room.path, "mapObs", col, row, reason + ": an obstacle must stand here");
         } else if (k == "npc") {
             if (room.At(kMapNpc, col, row) != a) Report(room.path, "mapNpc", col, row, reason + ": character " + std::to_string(a) + " must stand here");
         } else if (k == "event") {
@@ -443,6 +433,7 @@ int main(int argc, char** argv) {
         if (rooms[id].id >= 0) CheckExits(rooms[id], rooms);
     }
     if (positions != "none") CheckPositions(positions.c_str(), rooms);
+    CheckWalkThrough(rooms);
     EndKit();
     std::printf("%d maps checked, %d problems\n", checked, Problems);
     return Problems == 0 ? 0 : 1;

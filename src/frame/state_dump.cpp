@@ -4,6 +4,7 @@
 #include "frame/frame_loop.h"
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
+#include "maps/collision.h"
 #include "platform/kit.h"
 
 #include <cstdio>
@@ -82,6 +83,13 @@ constexpr StateName kStateNames[] = {
     {"eventEnemy.phase", 0, [](const GameState& game, int) { return game.eventEnemy.aiPhase; }},
     {"eventEnemy.facing", 0, [](const GameState& game, int) { return game.eventEnemy.facingBase; }},
     {"eventEnemy.frame", 0, [](const GameState& game, int) { return game.eventEnemy.frame; }},
+    // The scene of the event cell under the player's box, -1 on none.
+    {"player.eventCell", 0,
+     [](const GameState& game, int) {
+         const TileGrid& events = TileLayers[kMapEvent];
+         if (!BoxTouchesLayer(game.player.x, game.player.y, 0, events)) return -1;
+         return BoxCornerValue(events, game.player.boxWidth, game.player.boxHeight, game.player.x, game.player.y);
+     }},
     {"transition.active", 0, [](const GameState& game, int) { return game.transition.active; }},
     {"transition.ramping", 0, [](const GameState& game, int) { return game.transition.ramping; }},
     {"transition.step", 0, [](const GameState& game, int) { return game.transition.step; }},

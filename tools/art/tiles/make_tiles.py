@@ -394,6 +394,23 @@ def statue_base(t):
     t.rect(2, 15, 14, 15, "stone_dark")
 
 
+def balustrade(t):
+    """A waist-high stone rail on balusters: a barrier the eye sees over, with
+    the floor showing between the balusters."""
+    for x in (1, 5, 9, 13):
+        t.rect(x, 5, x + 1, 11, "stone_light")
+        t.rect(x + 1, 5, x + 1, 11, "stone")
+        t.rect(x - 1 if x > 0 else 0, 7, x + 2, 8, "stone_light")
+        t.rect(x + 2, 7, x + 2, 8, "stone")
+    t.rect(0, 1, 15, 4, "stone_light")
+    t.rect(0, 1, 15, 1, "mist")
+    t.rect(0, 4, 15, 4, "stone")
+    t.rect(0, 5, 15, 5, "shadow")
+    t.rect(0, 12, 15, 14, "stone")
+    t.rect(0, 12, 15, 12, "stone_light")
+    t.rect(0, 15, 15, 15, "stone_dark")
+
+
 def plant(t):
     t.disc(8, 6, 5.5, "moss")
     t.disc(6, 5, 2.5, "leaf")
@@ -1534,7 +1551,8 @@ SHEETS = [
       + floor_set("floor_marble", lambda v: slab_floor("mist", "stone_light", v))[1:]
       + floor_set("floor_slate", lambda v: slab_floor("stone", "stone_dark", v))[1:]
       + [("floor_parquet", parquet_floor)]
-      + [(f"board_frame_{part}", board_frame(part)) for part in ("t", "b", "l", "r", "tl", "tr", "bl", "br")]),
+      + [(f"board_frame_{part}", board_frame(part)) for part in ("t", "b", "l", "r", "tl", "tr", "bl", "br")]
+      + [("balustrade", balustrade)]),
     ("furniture", [
         ("table_tl", table("tl")), ("table_t", table("t")), ("table_tr", table("tr")),
         ("table_l", table("l")), ("table_c", table("c")), ("table_r", table("r")),
