@@ -49,6 +49,8 @@ int RunGame(const LaunchOptions& options) {
         if (replaying && !PrepareReplayFrame(replay, *game)) break;
         if (recording && replay.reseeded) RecordSeed(recorder, replay.seed);
         replay.reseeded = false;
+        // Headless, only the frames a screenshot reads need their pixels.
+        if (replaying && options.headless) SetPixelsSkipped(ReplayFrameIsShot(replay) ? 0 : 1);
         const FrameResult result = RunFrame(*game, replaying ? replay.keys : nullptr);
         if (result == FrameResult::kLeftAtHead) break;
         if (recording) RecordFrame(recorder, KeyState);

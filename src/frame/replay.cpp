@@ -134,6 +134,16 @@ bool PrepareReplayFrame(ReplaySession& session, GameState& game) {
     return true;
 }
 
+bool ReplayFrameIsShot(const ReplaySession& session) {
+    if (session.framesLeft > 0) return false;
+    for (std::size_t i = session.next; i < session.commands.size(); ++i) {
+        const ScriptCommand& command = session.commands[i];
+        if (command.op == ScriptOp::kScreenshot) return true;
+        if (command.op == ScriptOp::kQuit || (command.op == ScriptOp::kWait && command.number > 0)) return false;
+    }
+    return false;
+}
+
 void FinishReplay(ReplaySession& session, GameState& game) {
     if (session.ended) return;
     session.ended = true;

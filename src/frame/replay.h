@@ -35,6 +35,10 @@ void TakeStartingSeed(ReplaySession& session, std::uint32_t* seed);
 // run with session.keys; false once the script has ended or quit.
 bool PrepareReplayFrame(ReplaySession& session, GameState& game);
 
+// True when the frame about to run is the one a screenshot line reads: the last
+// frame before the script's next screenshot with no frame between them.
+bool ReplayFrameIsShot(const ReplaySession& session);
+
 // After the game left the loop by itself: carries out the lines that need no
 // frame and reports any that could not run.
 void FinishReplay(ReplaySession& session, GameState& game);

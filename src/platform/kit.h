@@ -43,6 +43,14 @@ constexpr int kBlendAlpha = 1;
 int SetBlendMode(int mode, int alpha);
 int SetDrawTint(int r, int g, int b);
 int SetColorKey(int r, int g, int b);  // transparent colour of later loads
+// Our own: 0 turns off the drawing shortcuts that leave the picture unchanged
+// (for comparing pictures); 1, the start value, turns them on.
+int SetFastDrawing(int enabled);
+// Our own: while 1, drawing calls (images, rectangles, text, clearing) check
+// their arguments and answer as usual but produce no pixel. For headless runs;
+// a frame that will be read (SaveScreenshot, ReadScreenPixels) must be drawn
+// with 0, from its ClearScreen on.
+int SetPixelsSkipped(int skipped);
 
 // Images.
 int LoadImage(const char* path);  // BMP or PNG; -1 on failure

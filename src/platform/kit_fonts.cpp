@@ -251,6 +251,8 @@ int DrawText(int x, int y, const char* text, KitColor color, int font, KitColor 
     if (entry == nullptr || text == nullptr || KitRenderer == nullptr) return -1;
     const auto length = static_cast<int>(strnlen(text, kMaxTextBytes));
     if (length == 0) return 0;
+    if (KitDraw.skipPixels) return 0;
+    if (KitDraw.fastDrawing && KitDraw.blendMode == kBlendAlpha && KitDraw.blendAlpha == 0) return 0;
     if (entry->edgeFont == nullptr) edgeColor = 0;  // so the cache does not split on an unused colour
     const int drawX = x - entry->edge;
     const int drawY = y - entry->edge;

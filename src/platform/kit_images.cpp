@@ -1,12 +1,11 @@
 // Images: loading under the colour key, cutting sheets into cells, and every
 // draw operation with the tint and blend mode in force.
 //
-// A handle names a rectangle of a texture. LoadImageCells makes one texture and
-// one handle per cell; the texture is freed when its last handle is.
+// A handle names a rectangle of a picture in the kit's store (kit_textures.h).
+// LoadImageCells makes one handle per cell on one picture.
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
-
-#include <SDL_image.h>
+#include "platform/kit_textures.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -14,28 +13,16 @@
 namespace {
 
 constexpr int kMaxImages = 32768;
-constexpr int kMaxTextures = 8192;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
-constexpr int kKeyedPathSize = 256;
-
-struct Texture {
-    SDL_Texture* texture = nullptr;
-    int handles = 0;  // live image handles cut from it
-    // A picture that had pixels of the colour key keeps its path, so that a blended
-    // draw that asks for no transparency can show those pixels: the key is baked
-    // into the texture's alpha, which blending would otherwise apply. The unkeyed
-    // copy is made at the first such draw, not for every keyed picture.
-    char keyedPath[kKeyedPathSize] = "";
-    SDL_Texture* unkeyed = nullptr;
-};
+enum class Opacity : std::uint8_t { kUnknown, kOpaque, kTransparent };
 
 struct Image {
-    int texture = -1;  // index into Textures, -1 while the handle is free
+    int texture = -1;  // index into KitTextures, -1 while the handle is free
     SDL_Rect rect{};
+    Opacity opacity = Opacity::kUnknown;  // found on the first draw
 };
 
-Texture Textures[kMaxTextures];
 Image Images[kMaxImages];
 // Free image slots as a stack, so loads and frees cost no search.
 int FreeImages[kMaxImages];
@@ -48,79 +35,9 @@ Image* ImageOf(int handle) {
     return image.texture < 0 ? nullptr : &image;
 }
 
-int FindFreeTexture() {
-    for (int i = 0; i < kMaxTextures; ++i) {
-        if (Textures[i].texture == nullptr) return i;
-    }
-    return -1;
-}
-
-SDL_Surface* LoadPixels(const char* path) {
-    SDL_Surface* loaded = IMG_Load(path);
-    if (loaded == nullptr) return nullptr;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return pixels;
-}
-
-// Loads the file as a texture whose pixels of the current colour key are transparent.
-int LoadTexture(const char* path) {
-    if (KitRenderer == nullptr || path == nullptr) return -1;
-    const int slot = FindFreeTexture();
-    if (slot < 0) return -1;
-    SDL_Surface* pixels = LoadPixels(path);
-    if (pixels == nullptr) return -1;
-    bool keyed = false;
-    const std::uint32_t key = (static_cast<std::uint32_t>(KitDraw.keyR) << 16) |
-                              (static_cast<std::uint32_t>(KitDraw.keyG) << 8) |
-                              static_cast<std::uint32_t>(KitDraw.keyB);
-    for (int y = 0; y < pixels->h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
-        for (int x = 0; x < pixels->w; ++x) {
-            if ((row[x] & 0x00FFFFFFu) == key) {
-                row[x] &= 0x00FFFFFFu;
-                keyed = true;
-            }
-        }
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, pixels);
-    SDL_FreeSurface(pixels);
-    if (texture == nullptr) return -1;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Textures[slot].texture = texture;
-    Textures[slot].handles = 0;
-    Textures[slot].keyedPath[0] = '\0';
-    if (keyed) SDL_strlcpy(Textures[slot].keyedPath, path, kKeyedPathSize);
-    return slot;
-}
-
-// The texture a draw uses: the keyed one, or for a blended draw without
-// transparency of a keyed picture its unkeyed copy (made once, on first use).
-SDL_Texture* TextureForDraw(Texture& texture, int transparent) {
-    if (transparent != 0 || KitDraw.blendMode != kBlendAlpha || texture.keyedPath[0] == '\0') {
-        return texture.texture;
-    }
-    if (texture.unkeyed == nullptr) {
-        SDL_Surface* pixels = LoadPixels(texture.keyedPath);
-        if (pixels != nullptr) {
-            texture.unkeyed = SDL_CreateTextureFromSurface(KitRenderer, pixels);
-            SDL_FreeSurface(pixels);
-        }
-        // A file gone since the load: show what the keyed texture can.
-        if (texture.unkeyed == nullptr) texture.keyedPath[0] = '\0';
-    }
-    return texture.unkeyed != nullptr ? texture.unkeyed : texture.texture;
-}
-
-void DestroyTexture(Texture& texture) {
-    if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
-    if (texture.unkeyed != nullptr) SDL_DestroyTexture(texture.unkeyed);
-    texture = Texture{};
-}
-
-void ReleaseTextureIfUnused(int slot) {
-    if (Textures[slot].handles > 0 || Textures[slot].texture == nullptr) return;
-    DestroyTexture(Textures[slot]);
+std::uint32_t CurrentKey() {
+    return (static_cast<std::uint32_t>(KitDraw.keyR) << 16) | (static_cast<std::uint32_t>(KitDraw.keyG) << 8) |
+           static_cast<std::uint32_t>(KitDraw.keyB);
 }
 
 int NewImage(int textureSlot, const SDL_Rect& rect) {
@@ -128,25 +45,46 @@ int NewImage(int textureSlot, const SDL_Rect& rect) {
     const int index = FreeImages[--FreeImageCount];
     Images[index].texture = textureSlot;
     Images[index].rect = rect;
-    ++Textures[textureSlot].handles;
+    Images[index].opacity = Opacity::kUnknown;
+    ++KitTextures[textureSlot].handles;
     return index + 1;
 }
 
-void ApplyDrawState(SDL_Texture* texture, int transparent) {
+// A blended draw at alpha 0 leaves every pixel as it was.
+bool DrawChangesNothing() {
+    return KitDraw.fastDrawing && KitDraw.blendMode == kBlendAlpha && KitDraw.blendAlpha == 0;
+}
+
+bool IsOpaque(Image& image) {
+    if (image.opacity == Opacity::kUnknown) {
+        image.opacity = IsRectOpaque(KitTextures[image.texture], image.rect) ? Opacity::kOpaque : Opacity::kTransparent;
+    }
+    return image.opacity == Opacity::kOpaque;
+}
+
+void ApplyDrawState(SDL_Texture* texture, Image& image, int transparent) {
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(KitDraw.tintR), static_cast<Uint8>(KitDraw.tintG),
                            static_cast<Uint8>(KitDraw.tintB));
     const bool blended = KitDraw.blendMode == kBlendAlpha;
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blended ? KitDraw.blendAlpha : 255));
-    // Without the transparent flag an opaque draw shows the keyed pixels too.
-    SDL_SetTextureBlendMode(texture, (transparent != 0 || blended) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const int alpha = blended ? KitDraw.blendAlpha : 255;
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
+    // Without the transparent flag an opaque draw shows the keyed pixels too. An
+    // image without a transparent pixel, drawn at full alpha, blends to itself:
+    // it is copied instead.
+    bool blend = transparent != 0 || blended;
+    if (blend && alpha == 255 && KitDraw.fastDrawing && IsOpaque(image)) blend = false;
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_FPoint* centre,
                   int transparent, int mirror) {
     Image* image = ImageOf(handle);
     if (image == nullptr) return -1;
-    SDL_Texture* texture = TextureForDraw(Textures[image->texture], transparent);
-    ApplyDrawState(texture, transparent);
+    if (KitDraw.skipPixels || DrawChangesNothing()) return 0;
+    if (!DecodeTexture(image->texture)) return -1;
+    // A blended draw without transparency shows the keyed pixels too.
+    const bool unkeyed = transparent == 0 && KitDraw.blendMode == kBlendAlpha && KitTextures[image->texture].keyed;
+    SDL_Texture* texture = unkeyed ? UnkeyedTexture(image->texture) : KitTextures[image->texture].texture;
     SDL_FRect destination = target;
     int flip = mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     // A rectangle given right to left or bottom to top draws the image reversed.
@@ -160,7 +98,19 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
         destination.h = -destination.h;
         flip ^= SDL_FLIP_VERTICAL;
     }
-    const int result = SDL_RenderCopyExF(KitRenderer, texture, &image->rect, &destination, angle * kDegreesPerRadian,
+    SDL_Rect source = image->rect;
+    // A mirror without turning or scaling is a plain copy from a mirrored copy of
+    // the picture; the general path would build and free surfaces on every draw.
+    if (KitDraw.fastDrawing && !unkeyed && flip == SDL_FLIP_HORIZONTAL && angle == 0.0 &&
+        destination.w == static_cast<float>(source.w) && destination.h == static_cast<float>(source.h)) {
+        if (SDL_Texture* mirrored = MirroredTexture(image->texture)) {
+            texture = mirrored;
+            source.x = KitTextures[image->texture].width - source.x - source.w;
+            flip = SDL_FLIP_NONE;
+        }
+    }
+    ApplyDrawState(texture, *image, transparent);
+    const int result = SDL_RenderCopyExF(KitRenderer, texture, &source, &destination, angle * kDegreesPerRadian,
                                          centre, static_cast<SDL_RendererFlip>(flip));
     return result == 0 ? 0 : -1;
 }
@@ -176,7 +126,7 @@ void InitKitImages() {
 }
 
 void EndKitImages() {
-    for (Texture& texture : Textures) DestroyTexture(texture);
+    EndKitTextures();
     for (Image& image : Images) image.texture = -1;
     FreeImageCount = 0;
 }
@@ -184,6 +134,16 @@ void EndKitImages() {
 KitColor MakeColor(int r, int g, int b) {
     return (static_cast<KitColor>(r & 0xFF) << 16) | (static_cast<KitColor>(g & 0xFF) << 8) |
            static_cast<KitColor>(b & 0xFF);
+}
+
+int SetFastDrawing(int enabled) {
+    KitDraw.fastDrawing = enabled != 0;
+    return 0;
+}
+
+int SetPixelsSkipped(int skipped) {
+    KitDraw.skipPixels = skipped != 0;
+    return 0;
 }
 
 int SetBlendMode(int mode, int alpha) {
@@ -208,12 +168,11 @@ int SetColorKey(int r, int g, int b) {
 }
 
 int LoadImage(const char* path) {
-    const int slot = LoadTexture(path);
+    const int slot = LoadTexture(path, CurrentKey());
     if (slot < 0) return -1;
-    SDL_Rect rect{0, 0, 0, 0};
-    SDL_QueryTexture(Textures[slot].texture, nullptr, nullptr, &rect.w, &rect.h);
+    const SDL_Rect rect{0, 0, KitTextures[slot].width, KitTextures[slot].height};
     const int handle = NewImage(slot, rect);
-    ReleaseTextureIfUnused(slot);
+    ReleaseTexture(slot);
     return handle;
 }
 
@@ -222,11 +181,10 @@ int LoadImageCells(const char* path, int total, int columns, int rows, int cellW
     if (handles == nullptr || total <= 0) return -1;
     for (int i = 0; i < total; ++i) handles[i] = -1;
     if (columns <= 0 || rows <= 0 || cellWidth <= 0 || cellHeight <= 0) return -1;
-    const int slot = LoadTexture(path);
+    const int slot = LoadTexture(path, CurrentKey());
     if (slot < 0) return -1;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(Textures[slot].texture, nullptr, nullptr, &width, &height);
+    const int width = KitTextures[slot].width;
+    const int height = KitTextures[slot].height;
     // A sheet may ask for more cells than its grid or its picture holds (the freeze
     // sheet asks for 60 cells of a 5 x 6 grid): the cells that exist are cut, the
     // rest stay -1 and draw nothing.
@@ -236,7 +194,7 @@ int LoadImageCells(const char* path, int total, int columns, int rows, int cellW
         if (rect.x + rect.w > width || rect.y + rect.h > height) continue;
         handles[i] = NewImage(slot, rect);
     }
-    ReleaseTextureIfUnused(slot);
+    ReleaseTexture(slot);
     return 0;
 }
 
@@ -246,8 +204,8 @@ int FreeImage(int handle) {
     const int slot = image->texture;
     image->texture = -1;
     FreeImages[FreeImageCount++] = handle - 1;
-    --Textures[slot].handles;
-    ReleaseTextureIfUnused(slot);
+    --KitTextures[slot].handles;
+    ReleaseTexture(slot);
     return 0;
 }
 
@@ -297,6 +255,7 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
 
 int DrawRect(int x1, int y1, int x2, int y2, KitColor color, int filled) {
     if (KitRenderer == nullptr) return -1;
+    if (KitDraw.skipPixels || DrawChangesNothing()) return 0;
     const int r = static_cast<int>((color >> 16) & 0xFF) * KitDraw.tintR / 255;
     const int g = static_cast<int>((color >> 8) & 0xFF) * KitDraw.tintG / 255;
     const int b = static_cast<int>(color & 0xFF) * KitDraw.tintB / 255;

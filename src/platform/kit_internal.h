@@ -23,6 +23,13 @@ struct KitDrawState {
     int keyR = 255;
     int keyG = 255;
     int keyB = 255;
+    // Shortcuts that leave the picture unchanged (skipping draws that change no
+    // pixel, copying opaque images, mirroring from a mirrored copy); off, every
+    // draw takes the renderer's general path, to compare pictures against.
+    bool fastDrawing = true;
+    // Headless runs whose frames nobody looks at: every drawing call checks its
+    // arguments and answers as usual, and no pixel is produced.
+    bool skipPixels = false;
 };
 
 constexpr int kLogicalWidth = 640;

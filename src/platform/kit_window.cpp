@@ -162,7 +162,7 @@ int PresentFrame() {
     // Waiting before showing the frame, not after, keeps the frames on screen
     // evenly spaced however long each took to draw.
     if (!KitWindow.headless) PaceFrame();
-    SDL_RenderPresent(KitRenderer);
+    if (!KitDraw.skipPixels) SDL_RenderPresent(KitRenderer);
     ++KitFramesPresented;
     return 0;
 }
@@ -179,6 +179,7 @@ int PumpMessages() {
 
 int ClearScreen() {
     if (KitRenderer == nullptr) return -1;
+    if (KitDraw.skipPixels) return 0;
     SDL_SetRenderDrawBlendMode(KitRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(KitRenderer, 0, 0, 0, 255);
     return SDL_RenderClear(KitRenderer) == 0 ? 0 : -1;

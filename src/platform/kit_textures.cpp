@@ -1,0 +1,272 @@
+#include "platform/kit_textures.h"
+
+#include "platform/kit_internal.h"
+
+#include <SDL_image.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+KitTexture KitTextures[kMaxTextures];
+
+namespace {
+
+// Pictures whose handles are all freed are kept decoded up to this many bytes;
+// past it the one released longest ago goes first.
+constexpr std::int64_t kKeptBytes = 24 * 1024 * 1024;
+std::uint64_t ReleaseClock = 0;
+
+bool SameFile(const KitTexture& texture, const char* path, std::uint32_t key, const struct stat& info) {
+    return texture.used && texture.key == key && texture.fileSize == static_cast<std::int64_t>(info.st_size) &&
+           texture.fileTime == static_cast<std::int64_t>(info.st_mtime) && std::strcmp(texture.path, path) == 0;
+}
+
+std::int64_t DecodedBytes(const KitTexture& texture) {
+    return texture.texture == nullptr ? 0 : static_cast<std::int64_t>(texture.width) * texture.height * 4;
+}
+
+void DestroyTexture(KitTexture& texture) {
+    if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
+    if (texture.mirrored != nullptr) SDL_DestroyTexture(texture.mirrored);
+    if (texture.unkeyed != nullptr) SDL_DestroyTexture(texture.unkeyed);
+    std::free(texture.opaqueBits);
+    texture = KitTexture{};
+}
+
+// A free slot, making room by dropping the kept picture released longest ago.
+int FindFreeSlot() {
+    int oldestKept = -1;
+    for (int i = 0; i < kMaxTextures; ++i) {
+        const KitTexture& texture = KitTextures[i];
+        if (!texture.used) return i;
+        if (texture.handles == 0 &&
+            (oldestKept < 0 || texture.releasedAt < KitTextures[oldestKept].releasedAt)) {
+            oldestKept = i;
+        }
+    }
+    if (oldestKept >= 0) DestroyTexture(KitTextures[oldestKept]);
+    return oldestKept;
+}
+
+std::uint32_t ReadBigEndian32(const unsigned char* bytes) {
+    return (static_cast<std::uint32_t>(bytes[0]) << 24) | (static_cast<std::uint32_t>(bytes[1]) << 16) |
+           (static_cast<std::uint32_t>(bytes[2]) << 8) | bytes[3];
+}
+
+std::int32_t ReadLittleEndian32(const unsigned char* bytes) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+                                     (static_cast<std::uint32_t>(bytes[2]) << 16) |
+                                     (static_cast<std::uint32_t>(bytes[3]) << 24));
+}
+
+// The size of a PNG or BMP from its header; false for anything else.
+bool ReadPictureSize(const char* path, int* width, int* height) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    unsigned char header[32] = {};
+    const std::size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (got >= 24 && std::memcmp(header, kPngSignature, 8) == 0 && std::memcmp(header + 12, "IHDR", 4) == 0) {
+        *width = static_cast<int>(ReadBigEndian32(header + 16));
+        *height = static_cast<int>(ReadBigEndian32(header + 20));
+    } else if (got >= 26 && header[0] == 'B' && header[1] == 'M' && ReadLittleEndian32(header + 14) >= 40) {
+        *width = ReadLittleEndian32(header + 18);
+        const std::int32_t rows = ReadLittleEndian32(header + 22);  // negative: stored top row first
+        *height = rows < 0 ? -rows : rows;
+    } else {
+        return false;
+    }
+    return *width > 0 && *height > 0 && *width <= 16384 && *height <= 16384;
+}
+
+// The picture as ARGB pixels, with the colour key made transparent when keyed;
+// null on failure. *anyKeyed tells whether a pixel had the key's colour.
+SDL_Surface* Decode(const KitTexture& texture, bool keyed, bool* anyKeyed) {
+    SDL_Surface* loaded = IMG_Load(texture.path);
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (pixels == nullptr) return nullptr;
+    if (pixels->w != texture.width || pixels->h != texture.height) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    if (!keyed) return pixels;
+    bool found = false;
+    for (int y = 0; y < pixels->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            if ((row[x] & 0x00FFFFFFu) == texture.key) {
+                row[x] &= 0x00FFFFFFu;
+                found = true;
+            }
+        }
+    }
+    if (anyKeyed != nullptr) *anyKeyed = found;
+    return pixels;
+}
+
+SDL_Surface* DecodeKeyed(const KitTexture& texture) { return Decode(texture, true, nullptr); }
+
+// Marks the opaque pixels; true when every pixel is opaque.
+bool MarkOpaquePixels(KitTexture& texture, const SDL_Surface* pixels) {
+    const std::size_t bits = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height);
+    texture.opaqueBits = static_cast<std::uint8_t*>(std::calloc((bits + 7) / 8, 1));
+    if (texture.opaqueBits == nullptr) return false;
+    bool allOpaque = true;
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                allOpaque = false;
+                continue;
+            }
+            const std::size_t bit = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) + x;
+            texture.opaqueBits[bit / 8] = static_cast<std::uint8_t>(texture.opaqueBits[bit / 8] | (1u << (bit % 8)));
+        }
+    }
+    return allOpaque;
+}
+
+// A texture of the surface; a picture without transparent pixels is kept in the
+// window's own format, so drawing it copies instead of converting.
+SDL_Texture* MakeTexture(SDL_Surface* pixels, bool opaque) {
+    if (!opaque) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, pixels);
+        if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return texture;
+    }
+    SDL_Surface* windowFormat = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGB888, 0);
+    if (windowFormat == nullptr) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, windowFormat);
+    SDL_FreeSurface(windowFormat);
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture;
+}
+
+}  // namespace
+
+int LoadTexture(const char* path, std::uint32_t key) {
+    if (KitRenderer == nullptr || path == nullptr || std::strlen(path) >= sizeof KitTextures[0].path) return -1;
+    struct stat info {};
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    for (int i = 0; i < kMaxTextures; ++i) {
+        if (SameFile(KitTextures[i], path, key, info)) return i;
+    }
+    int width = 0;
+    int height = 0;
+    const bool sizeKnown = ReadPictureSize(path, &width, &height);
+    const int slot = FindFreeSlot();
+    if (slot < 0) return -1;
+    KitTexture& texture = KitTextures[slot];
+    texture = KitTexture{};
+    texture.used = true;
+    std::snprintf(texture.path, sizeof texture.path, "%s", path);
+    texture.key = key;
+    texture.fileSize = static_cast<std::int64_t>(info.st_size);
+    texture.fileTime = static_cast<std::int64_t>(info.st_mtime);
+    if (sizeKnown) {
+        texture.width = width;
+        texture.height = height;
+        return slot;
+    }
+    // Another format SDL_image reads: its size is only known by decoding it now.
+    SDL_Surface* loaded = IMG_Load(path);
+    if (loaded == nullptr) {
+        texture = KitTexture{};
+        return -1;
+    }
+    texture.width = loaded->w;
+    texture.height = loaded->h;
+    SDL_FreeSurface(loaded);
+    return slot;
+}
+
+bool DecodeTexture(int slot) {
+    KitTexture& texture = KitTextures[slot];
+    if (texture.decoded) return texture.texture != nullptr;
+    texture.decoded = true;
+    SDL_Surface* pixels = Decode(texture, true, &texture.keyed);
+    if (pixels == nullptr) return false;
+    const bool opaque = MarkOpaquePixels(texture, pixels);
+    if (texture.opaqueBits != nullptr) texture.texture = MakeTexture(pixels, opaque);
+    SDL_FreeSurface(pixels);
+    return texture.texture != nullptr;
+}
+
+bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect) {
+    if (texture.opaqueBits == nullptr) return false;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        for (int x = rect.x; x < rect.x + rect.w; ++x) {
+            const std::size_t bit = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) + x;
+            if ((texture.opaqueBits[bit / 8] & (1u << (bit % 8))) == 0) return false;
+        }
+    }
+    return true;
+}
+
+SDL_Texture* MirroredTexture(int slot) {
+    KitTexture& texture = KitTextures[slot];
+    if (texture.mirrored != nullptr || texture.texture == nullptr) return texture.mirrored;
+    SDL_Surface* pixels = DecodeKeyed(texture);
+    if (pixels == nullptr) return nullptr;
+    for (int y = 0; y < pixels->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        for (int left = 0, right = pixels->w - 1; left < right; ++left, --right) {
+            const std::uint32_t swap = row[left];
+            row[left] = row[right];
+            row[right] = swap;
+        }
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture.texture, &mode);
+    texture.mirrored = MakeTexture(pixels, mode == SDL_BLENDMODE_NONE);
+    SDL_FreeSurface(pixels);
+    return texture.mirrored;
+}
+
+SDL_Texture* UnkeyedTexture(int slot) {
+    KitTexture& texture = KitTextures[slot];
+    if (texture.unkeyed != nullptr || texture.texture == nullptr) {
+        return texture.unkeyed != nullptr ? texture.unkeyed : texture.texture;
+    }
+    if (SDL_Surface* pixels = Decode(texture, false, nullptr)) {
+        texture.unkeyed = SDL_CreateTextureFromSurface(KitRenderer, pixels);
+        SDL_FreeSurface(pixels);
+    }
+    // A file gone since the load: show what the keyed texture can.
+    if (texture.unkeyed == nullptr) texture.keyed = false;
+    return texture.unkeyed != nullptr ? texture.unkeyed : texture.texture;
+}
+
+void ReleaseTexture(int slot) {
+    KitTexture& texture = KitTextures[slot];
+    if (!texture.used || texture.handles > 0) return;
+    texture.releasedAt = ++ReleaseClock;
+    std::int64_t kept = 0;
+    for (const KitTexture& other : KitTextures) {
+        if (other.used && other.handles == 0) kept += DecodedBytes(other);
+    }
+    while (kept > kKeptBytes) {
+        int oldest = -1;
+        for (int i = 0; i < kMaxTextures; ++i) {
+            const KitTexture& other = KitTextures[i];
+            if (other.used && other.handles == 0 && (oldest < 0 || other.releasedAt < KitTextures[oldest].releasedAt)) {
+                oldest = i;
+            }
+        }
+        if (oldest < 0) break;
+        kept -= DecodedBytes(KitTextures[oldest]);
+        DestroyTexture(KitTextures[oldest]);
+    }
+}
+
+void EndKitTextures() {
+    for (KitTexture& texture : KitTextures) {
+        if (texture.used) DestroyTexture(texture);
+    }
+}

@@ -1,0 +1,57 @@
+// The kit's store of decoded pictures, shared by the image handles.
+//
+// A picture is loaded in two steps: LoadTexture reads only the file's header
+// (its size), and the pixels are decoded the first time one of its images is
+// drawn. So start-up and headless runs that draw nothing decode nothing.
+//
+// A picture whose last image is freed stays decoded for a while: loading the
+// same file under the same colour key again (a room's tile sheets, when the
+// player comes back) takes it from the store without decoding.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+constexpr int kMaxTextures = 8192;
+
+struct KitTexture {
+    bool used = false;           // a slot in use, decoded or not
+    bool decoded = false;        // pixels decoded (texture set, or decoding failed)
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* mirrored = nullptr;  // left-right mirror, made on the first mirrored draw
+    // A picture that had pixels of the colour key: the key is baked into the
+    // texture's alpha, which blending would apply, so a blended draw that asks
+    // for no transparency uses a copy without the key, made on its first such draw.
+    bool keyed = false;
+    SDL_Texture* unkeyed = nullptr;
+    int width = 0;
+    int height = 0;
+    int handles = 0;  // live image handles cut from it
+    // One bit a pixel, row by row: set where the pixel is fully opaque.
+    std::uint8_t* opaqueBits = nullptr;
+    // What it was loaded from, so a later load of the same picture can reuse it.
+    char path[256] = "";
+    std::uint32_t key = 0;
+    std::int64_t fileSize = 0;
+    std::int64_t fileTime = 0;
+    std::uint64_t releasedAt = 0;  // when its last handle was freed
+};
+
+extern KitTexture KitTextures[kMaxTextures];
+
+// The slot of a picture (decoded later), or -1 when the file is missing or not a
+// picture. key is 0xRRGGBB of the colour that becomes transparent.
+int LoadTexture(const char* path, std::uint32_t key);
+// Decodes the slot's pixels if that has not been tried yet; false if it failed.
+bool DecodeTexture(int slot);
+// True when every pixel of the rectangle is fully opaque (the slot is decoded).
+bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect);
+// The mirrored copy of a decoded slot, made on first use; null if it cannot be made.
+SDL_Texture* MirroredTexture(int slot);
+// The copy without the colour key of a decoded slot, made on first use; the
+// keyed texture if it cannot be made.
+SDL_Texture* UnkeyedTexture(int slot);
+// Called when the slot's last handle has gone: keeps it for reuse or frees it.
+void ReleaseTexture(int slot);
+void EndKitTextures();
