@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     ReadMapLines("bench_map.txt", state);
     const double readLines = MillisecondsSince(start);
     start = Clock::now();
-    for (TileGrid& grid : TileLayers) std::fill_n(grid.cells, kGridCells, -1);
+    for (TileGrid& grid : TileLayers) FillTileGrid(grid, -1);
     const double fill = MillisecondsSince(start);
     start = Clock::now();
     for (int layer = 0; layer < kLayerCount; ++layer) ReadLayer(TileLayers[layer], kLayerNames[layer], state.width);
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     for (int layer : {kMapFloor, kMapObs, kMapUnder, kMapTop}) {
         for (int r = 0; r < 20; ++r) {
             for (int c = 0; c < 24; ++c) {
-                TileLayers[layer].cells[(99 + r) * kGridSize + 99 + c] = (r * 24 + c + layer) % 256;
+                SetCell(TileLayers[layer], (99 + r) * kGridSize + 99 + c, (r * 24 + c + layer) % 256);
             }
         }
     }

@@ -86,8 +86,7 @@ void FreeTileImages(MapState& state) {
 void LoadMapFile(const char* path, MapState& state) {
     FreeTileImages(state);
     ReadMapLines(path, state);
-    // One pass both clears the layers and gives every cell the file's "empty".
-    for (TileGrid& grid : TileLayers) std::fill_n(grid.cells, kGridCells, -1);
+    for (TileGrid& grid : TileLayers) ClearTileGrid(grid);
     for (int layer = 0; layer < kLayerCount; ++layer) {
         ReadLayer(TileLayers[layer], kLayerNames[layer], state.width);
     }

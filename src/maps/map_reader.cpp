@@ -24,11 +24,12 @@ void ReadMapSize(const char* line, MapState& state) {
 
 // One row of comma-separated values: read a number where we stand, then move
 // just past the next comma. A row that runs out early leaves its last cells alone.
-void ReadRow(const char* line, std::int32_t* row, int width) {
+// Cells are stored as the file's value (value minus one, plus one).
+void ReadRow(const char* line, std::uint16_t* row, int width) {
     const char* at = line;
     for (int column = 0; column < width && *at != '\0'; ++column) {
         const int value = ReadDecimal(at, nullptr);
-        row[column] = (value >= 0 && value <= kLargestTileNumber) ? value - 1 : -1;
+        row[column] = static_cast<std::uint16_t>((value >= 0 && value <= kLargestTileNumber) ? value : 0);
         const char* comma = std::strchr(at, ',');
         at = comma != nullptr ? comma + 1 : at + std::strlen(at);
     }
@@ -59,6 +60,7 @@ void ReadLayer(TileGrid& grid, const char* name, int width) {
     line += 2;
     for (int row = 0; row < kGridSize && line < mapLineCount; ++row, ++line) {
         if (std::strstr(MapLines[line], "</data>") != nullptr) return;
-        ReadRow(MapLines[line], &grid.cells[row * kGridSize], width);
+        ReadRow(MapLines[line], &grid.cells.stored[row * kGridSize], width);
+        MarkRowsWritten(grid, row, row);
     }
 }

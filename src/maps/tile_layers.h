@@ -10,13 +10,36 @@ constexpr int kTileSize = 32;
 constexpr int kGridSize = 1024;  // tiles per side of every layer
 constexpr int kGridCells = kGridSize * kGridSize;
 
-// One layer: cell (row, column) at row * kGridSize + column. After a load every
-// cell holds the map file's value minus one: -1 is empty, and no cell holds less
-// than -1 or more than kTileImageCapacity - 1 (the reader turns any other file
-// value into an empty cell).
-struct TileGrid {
-    std::int32_t cells[kGridCells];
+// One layer: cell (row, column) at row * kGridSize + column, read as
+// grid.cells[index]. After a load every cell holds the map file's value minus
+// one: -1 is empty, and no cell holds less than -1 or more than
+// kTileImageCapacity - 1 (the reader turns any other file value into an empty
+// cell). Cells are written with SetCell.
+//
+// A cell is kept as its value plus one in 16 bits, so memory that was never
+// written reads -1 without being touched: a room uses a few rows of the grid,
+// and only those take memory or need clearing for the next room.
+struct TileCells {
+    std::uint16_t stored[kGridCells];
+    int operator[](int index) const { return static_cast<int>(stored[index]) - 1; }
 };
+
+struct TileGrid {
+    TileCells cells;
+    // Rows writtenBegin..writtenEnd - 1 may hold values other than -1.
+    int writtenBegin;
+    int writtenEnd;
+};
+
+// Stores value (clamped to -1..65534) at the index.
+void SetCell(TileGrid& grid, int index, int value);
+// Marks rows first..last (inclusive) as written, for code that writes the
+// stored row directly.
+void MarkRowsWritten(TileGrid& grid, int first, int last);
+// Every cell -1 again; the cost is that of the rows written since the last clear.
+void ClearTileGrid(TileGrid& grid);
+// Every cell of the whole grid set to value.
+void FillTileGrid(TileGrid& grid, int value);
 
 // The layers in the order the reader fills them; kLayerNames gives the names the
 // map files use.

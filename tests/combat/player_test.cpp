@@ -41,10 +41,10 @@ protected:
     }
 
     static void ClearObstacles() {
-        std::fill(std::begin(TileLayers[kMapObs].cells), std::end(TileLayers[kMapObs].cells), -1);
+        FillTileGrid(TileLayers[kMapObs], -1);
     }
     static void Wall(int tileColumn, int tileRow) {
-        TileLayers[kMapObs].cells[tileRow * kGridSize + tileColumn] = 0;
+        SetCell(TileLayers[kMapObs], tileRow * kGridSize + tileColumn, 0);
     }
     static void Hold(std::initializer_list<int> keys) {
         std::memset(KeyState, 0, sizeof KeyState);
@@ -346,7 +346,7 @@ TEST(PlayerServicesTest, WalkToGoesThroughTheTilesAtTheEventsSpeed) {
 
 TEST(PlayerServicesTest, WalkToCrossesWallsDiagonally) {
     TileGrid& obstacles = TileLayers[kMapObs];
-    std::fill(std::begin(obstacles.cells), std::end(obstacles.cells), 0);  // walls everywhere
+    FillTileGrid(obstacles, 0);  // walls everywhere
     Player player;
     ResetPlayer(player);
     player.x = 64;
@@ -357,7 +357,7 @@ TEST(PlayerServicesTest, WalkToCrossesWallsDiagonally) {
     for (int f = 0; f < 8; ++f) WalkPlayerTo(4, player, 128, 96, FacingDown);
     EXPECT_EQ(player.x, 128);
     EXPECT_EQ(player.y, 96);
-    std::fill(std::begin(obstacles.cells), std::end(obstacles.cells), -1);
+    FillTileGrid(obstacles, -1);
 }
 
 TEST(PlayerServicesTest, InBoxNeedsOverlapOnBothAxesAndALivingPlayer) {

@@ -20,14 +20,14 @@ struct Mark {
 
 void ClearLayers() {
     for (int layer : {kMapObs, kMapOut, kMapEvent}) {
-        std::fill(std::begin(TileLayers[layer].cells), std::end(TileLayers[layer].cells), -1);
+        FillTileGrid(TileLayers[layer], -1);
     }
 }
 
 void Place(std::initializer_list<Mark> marks) {
     ClearLayers();
     for (const Mark& mark : marks) {
-        TileLayers[mark.layer].cells[mark.row * kGridSize + mark.column] = mark.value;
+        SetCell(TileLayers[mark.layer], mark.row * kGridSize + mark.column, mark.value);
     }
 }
 

@@ -15,8 +15,8 @@ constexpr int kRoomWidth = 20;
 constexpr int kRoomHeight = 15;
 
 void ClearExits() {
-    std::fill(std::begin(TileLayers[kMapOut].cells), std::end(TileLayers[kMapOut].cells), -1);
-    std::fill(std::begin(TileLayers[kMapNum].cells), std::end(TileLayers[kMapNum].cells), -1);
+    FillTileGrid(TileLayers[kMapOut], -1);
+    FillTileGrid(TileLayers[kMapNum], -1);
 }
 
 // An exit run of cells toward room `to`, leaving in `direction`.
@@ -24,8 +24,8 @@ void MarkExit(int column, int row, int cells, bool horizontal, int direction, in
     for (int i = 0; i < cells; ++i) {
         const int c = horizontal ? column + i : column;
         const int r = horizontal ? row : row + i;
-        TileLayers[kMapOut].cells[r * kGridSize + c] = direction;
-        TileLayers[kMapNum].cells[r * kGridSize + c] = to;
+        SetCell(TileLayers[kMapOut], r * kGridSize + c, direction);
+        SetCell(TileLayers[kMapNum], r * kGridSize + c, to);
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(MapChangeTest, AnExitNamingNoRoomIsNotTaken) {
 
 TEST_F(MapChangeTest, AnExitWithoutARoomNumberLeadsToRoomZero) {
     mapState.mapId = 4;
-    TileLayers[kMapOut].cells[0 * kGridSize + 5] = kExitUp;
+    SetCell(TileLayers[kMapOut], 0 * kGridSize + 5, kExitUp);
     PlacePlayer(5 * 32, 0, 5 * 32, 32);
     DetectMapChange(mapState, player, bgm);
     EXPECT_EQ(mapState.changePending, 1);
@@ -191,9 +191,9 @@ TEST_F(MapChangeTest, ArrivalWithoutACellKeepsThePlayersCoordinates) {
 }
 
 TEST_F(MapChangeTest, CellSearchStaysInsideTheRoomInRowOrder) {
-    TileLayers[kMapNum].cells[3 * kGridSize + 7] = 5;
-    TileLayers[kMapNum].cells[3 * kGridSize + 2] = 5;
-    TileLayers[kMapNum].cells[2 * kGridSize + kRoomWidth] = 5;  // beyond the room's width
+    SetCell(TileLayers[kMapNum], 3 * kGridSize + 7, 5);
+    SetCell(TileLayers[kMapNum], 3 * kGridSize + 2, 5);
+    SetCell(TileLayers[kMapNum], 2 * kGridSize + kRoomWidth, 5);  // beyond the room's width
     int column = -1;
     int row = -1;
     ASSERT_TRUE(FindMapNumCell(mapState, 5, column, row));

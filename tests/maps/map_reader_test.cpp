@@ -80,6 +80,22 @@ TEST_F(MapReaderTest, LoadingTheSameRoomTwiceReplacesItsTileImages) {
     EXPECT_EQ(first, second);
 }
 
+TEST_F(MapReaderTest, ALoadLeavesNothingOfWhatTheLayersHeldBefore) {
+    MapState state{};
+    LoadMapFile((ProjectRoot() + "/data/tmx/MAP_GARDEN.txt").c_str(), state);
+    ASSERT_GT(state.width, 4);
+    ASSERT_GE(Cell(kMapFloor, state.width - 1, state.height - 1), 0);
+    // Cells written by other code than the reader, far from any room, go too.
+    SetCell(TileLayers[kMapObs], 900 * kGridSize + 1000, 3);
+    SetCell(TileLayers[kMapEvent], 1023 * kGridSize + 1023, 2);
+    LoadMapFile(Fixture("full_room.txt").c_str(), state);
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        SCOPED_TRACE(kLayerNames[layer]);
+        EXPECT_TRUE(EmptyOutside(layer, 4, 3));
+    }
+    EXPECT_EQ(Cell(kMapFloor, 0, 1), 4);
+}
+
 TEST_F(MapReaderTest, MapGimmickDrawBeforeMapGimmickIsReadForBoth) {
     MapState state{};
     LoadMapFile(Fixture("gimmick_draw_first.txt").c_str(), state);

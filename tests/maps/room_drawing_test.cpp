@@ -89,12 +89,12 @@ TEST_F(RoomDrawingTest, TilesLandWhereTheCameraPutsThem) {
 TEST_F(RoomDrawingTest, TheWindowCoversTheScreenAtEverySubTileOffset) {
     MapState state{};
     LoadMapFile(Fixture("draw_room.txt").c_str(), state);
-    std::fill(std::begin(TileLayers[kMapFloor].cells), std::end(TileLayers[kMapFloor].cells), -1);
+    FillTileGrid(TileLayers[kMapFloor], -1);
     for (int layer : {kMapObs, kMapUnder, kMapTop}) {
-        std::fill(std::begin(TileLayers[layer].cells), std::end(TileLayers[layer].cells), -1);
+        FillTileGrid(TileLayers[layer], -1);
     }
     for (int row = 0; row < 100; ++row) {
-        for (int column = 0; column < 100; ++column) TileLayers[kMapFloor].cells[row * kGridSize + column] = 1;
+        for (int column = 0; column < 100; ++column) SetCell(TileLayers[kMapFloor], row * kGridSize + column, 1);
     }
     for (int offset : {0, 1, 17, 31}) {
         const Camera camera = CameraAt(320 + offset, 320 + offset);
@@ -106,7 +106,7 @@ TEST_F(RoomDrawingTest, TheWindowCoversTheScreenAtEverySubTileOffset) {
 TEST_F(RoomDrawingTest, ViewsNearTheGridEdgeDrawOnlyCellsInsideIt) {
     MapState state{};
     LoadMapFile(Fixture("draw_room.txt").c_str(), state);
-    TileLayers[kMapFloor].cells[1023 * kGridSize + 1023] = 4;
+    SetCell(TileLayers[kMapFloor], 1023 * kGridSize + 1023, 4);
     const Camera camera = CameraAt(1023 * 32 - 300, 1023 * 32 - 200);
     DrawRoom(camera);
     std::vector<std::uint32_t> screen(kScreenWidth * kScreenHeight);
