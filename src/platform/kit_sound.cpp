@@ -12,6 +12,12 @@
 // Without an audio device (headless, or the device cannot be opened) the kit is
 // silent: a load still gives a handle for a valid Ogg Vorbis (or MIDI) file and
 // every operation answers as if the sound were heard.
+//
+// A long sound (a music track) is not decoded whole: it is streamed from its
+// file through the mixer's one music stream, which it shares with the MIDI
+// track, so one of them is heard at a time (the one started last). The game
+// plays one track at a time. The MIDI track and its soundfont are loaded the
+// first time the track is played.
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/ogg_length.h"
@@ -27,7 +33,11 @@ constexpr int kMaxSounds = 256;
 constexpr int kVoicesPerSound = 3;
 constexpr int kMaxMidis = 4;
 constexpr int kMixerFullVolume = 128;
-constexpr char kSoundFont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+// A small General MIDI soundfont, or the large one where only that is installed.
+constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                       "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+// Sounds longer than this are streamed rather than decoded whole.
+constexpr int kStreamedAfterFrames = 10 * 60;
 
 struct Voice {
     bool active = false;  // started and not stopped
@@ -37,7 +47,8 @@ struct Voice {
 
 struct Sound {
     bool loaded = false;
-    Mix_Chunk* chunk = nullptr;  // null when silent
+    Mix_Chunk* chunk = nullptr;  // null when silent or streamed
+    Mix_Music* stream = nullptr;  // a long sound heard through the music stream
     int lengthFrames = 0;
     int volume = kMixerFullVolume;
     Voice voices[kVoicesPerSound];
@@ -45,6 +56,8 @@ struct Sound {
 
 struct Midi {
     bool loaded = false;
+    char path[256] = "";
+    bool opened = false;          // loading the music was tried (on the first play)
     Mix_Music* music = nullptr;  // null when silent
 };
 
@@ -53,6 +66,10 @@ Midi Midis[kMaxMidis];
 bool AudioOpen = false;  // a real device: play through the mixer
 bool MixerReady = false;
 int PlayingMidi = 0;     // handle of the MIDI track started and not stopped, 0 for none
+// Who is heard through the mixer's music stream: a streamed sound's handle, or
+// -1 for the MIDI track, 0 for nobody.
+int MusicOwner = 0;
+constexpr int kMidiOwner = -1;
 
 Sound* SoundOf(int handle) {
     if (handle < 1 || handle > kMaxSounds || !Sounds[handle - 1].loaded) return nullptr;
@@ -97,11 +114,18 @@ void InitKitSound() {
     for (Sound& sound : Sounds) sound = Sound{};
     for (Midi& midi : Midis) midi = Midi{};
     PlayingMidi = 0;
+    MusicOwner = 0;
     AudioOpen = false;
     MixerReady = false;
     if (KitWindow.headless) return;
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
-    Mix_SetSoundFonts(kSoundFont);
+    for (const char* soundFont : kSoundFonts) {
+        if (std::FILE* file = std::fopen(soundFont, "rb")) {
+            std::fclose(file);
+            Mix_SetSoundFonts(soundFont);
+            break;
+        }
+    }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
     MixerReady = true;
     Mix_AllocateChannels(kMaxSounds * kVoicesPerSound);
@@ -109,11 +133,13 @@ void InitKitSound() {
 }
 
 void EndKitSound() {
+    if (MixerReady) Mix_HaltMusic();
+    MusicOwner = 0;
     for (Sound& sound : Sounds) {
         if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
+        if (sound.stream != nullptr) Mix_FreeMusic(sound.stream);
         sound = Sound{};
     }
-    if (MixerReady) Mix_HaltMusic();
     for (Midi& midi : Midis) {
         if (midi.music != nullptr) Mix_FreeMusic(midi.music);
         midi = Midi{};
@@ -134,12 +160,15 @@ int LoadSound(const char* path) {
     OggLength length;
     if (!ReadOggLength(path, &length)) return -1;
     Sound sound;
-    if (AudioOpen) {
+    sound.lengthFrames = OggLengthInFrames(length);
+    if (AudioOpen && sound.lengthFrames > kStreamedAfterFrames) {
+        sound.stream = Mix_LoadMUS(path);
+        if (sound.stream == nullptr) return -1;
+    } else if (AudioOpen) {
         sound.chunk = Mix_LoadWAV(path);
         if (sound.chunk == nullptr) return -1;
     }
     sound.loaded = true;
-    sound.lengthFrames = OggLengthInFrames(length);
     Sounds[slot] = sound;
     return slot + 1;
 }
@@ -156,6 +185,11 @@ int PlaySound(int handle, int playType, int fromStart) {
     if (sound->chunk != nullptr) {
         Mix_Volume(ChannelOf(handle, v), sound->volume);
         Mix_PlayChannel(ChannelOf(handle, v), sound->chunk, voice.looping ? -1 : 0);
+    }
+    if (sound->stream != nullptr) {
+        Mix_VolumeMusic(sound->volume);
+        Mix_PlayMusic(sound->stream, voice.looping ? -1 : 1);
+        MusicOwner = handle;
     }
     return 0;
 }
@@ -176,6 +210,10 @@ int StopSound(int handle) {
         sound->voices[v].active = false;
         if (sound->chunk != nullptr) Mix_HaltChannel(ChannelOf(handle, v));
     }
+    if (MusicOwner == handle) {
+        Mix_HaltMusic();
+        MusicOwner = 0;
+    }
     return 0;
 }
 
@@ -187,6 +225,7 @@ int SetSoundVolume(int volume, int handle) {
     if (sound->chunk != nullptr) {
         for (int v = 0; v < kVoicesPerSound; ++v) Mix_Volume(ChannelOf(handle, v), sound->volume);
     }
+    if (MusicOwner == handle) Mix_VolumeMusic(sound->volume);
     return 0;
 }
 
@@ -196,10 +235,8 @@ int LoadMidi(const char* path) {
     while (slot < kMaxMidis && Midis[slot].loaded) ++slot;
     if (slot == kMaxMidis) return -1;
     Midi midi;
-    if (AudioOpen) {
-        midi.music = Mix_LoadMUS(path);
-        if (midi.music == nullptr) return -1;
-    }
+    if (std::strlen(path) >= sizeof midi.path) return -1;
+    std::snprintf(midi.path, sizeof midi.path, "%s", path);
     midi.loaded = true;
     Midis[slot] = midi;
     return slot + 1;
@@ -210,12 +247,25 @@ int PlayMidi(int handle, int playType) {
     Midi* midi = MidiOf(handle);
     if (midi == nullptr) return -1;
     PlayingMidi = handle;
-    if (midi->music != nullptr) Mix_PlayMusic(midi->music, playType == kPlayLoop ? -1 : 1);
+    // The synthesizer reads its soundfont when the track is opened: only a game
+    // that reaches the track pays for it.
+    if (AudioOpen && !midi->opened) {
+        midi->opened = true;
+        midi->music = Mix_LoadMUS(midi->path);
+    }
+    if (midi->music != nullptr) {
+        Mix_VolumeMusic(MIX_MAX_VOLUME);
+        Mix_PlayMusic(midi->music, playType == kPlayLoop ? -1 : 1);
+        MusicOwner = kMidiOwner;
+    }
     return 0;
 }
 
 int StopMidi() {
-    if (PlayingMidi != 0 && AudioOpen) Mix_HaltMusic();
+    if (MusicOwner == kMidiOwner) {
+        Mix_HaltMusic();
+        MusicOwner = 0;
+    }
     PlayingMidi = 0;
     return 0;
 }
