@@ -11,13 +11,13 @@
 namespace {
 
 void ClearEnemyLayers() {
-    std::fill(std::begin(TileLayers[kMapEnemy].cells), std::end(TileLayers[kMapEnemy].cells), -1);
-    std::fill(std::begin(TileLayers[kMapAngle].cells), std::end(TileLayers[kMapAngle].cells), -1);
+    FillTileGrid(TileLayers[kMapEnemy], -1);
+    FillTileGrid(TileLayers[kMapAngle], -1);
 }
 
 void PutEnemy(int column, int row, int kind, int angle = -1) {
-    TileLayers[kMapEnemy].cells[row * kGridSize + column] = kind;
-    TileLayers[kMapAngle].cells[row * kGridSize + column] = angle;
+    SetCell(TileLayers[kMapEnemy], row * kGridSize + column, kind);
+    SetCell(TileLayers[kMapAngle], row * kGridSize + column, angle);
 }
 
 // A 6 x 5 room drawn straight into the layers, as room 3.
