@@ -53,18 +53,13 @@ void ReportOnce(const Room& room, const char* layer, int col, int row, const std
 // copied into mapObs before they run.
 void UseRoom(const Room& room) {
     static int loaded = -2;
-    static int usedWidth = kGridSize, usedHeight = kGridSize;  // whatever the reader left there
     if (loaded == room.id) return;
     TileGrid& obs = TileLayers[kMapObs];
-    for (int row = 0; row < usedHeight; ++row) {
-        for (int col = 0; col < usedWidth; ++col) obs.cells[row * kGridSize + col] = -1;
-    }
+    ClearTileGrid(obs);
     for (int row = 0; row < room.height; ++row) {
-        for (int col = 0; col < room.width; ++col) obs.cells[row * kGridSize + col] = room.At(kMapObs, col, row);
+        for (int col = 0; col < room.width; ++col) SetCell(obs, row * kGridSize + col, room.At(kMapObs, col, row));
     }
     loaded = room.id;
-    usedWidth = room.width;
-    usedHeight = room.height;
 }
 
 // A gimmick instance or a character as it stands at one point of the story.
