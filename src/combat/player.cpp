@@ -1,6 +1,8 @@
 #include "combat/player.h"
 
 #include "audio/sound_effects.h"
+#include "combat/items.h"
+#include "combat/skills.h"
 #include "frame/mode_flags.h"
 #include "platform/kit.h"
 
@@ -87,7 +89,7 @@ void LoadPlayerImages(Player& player) {
     SetColorKey(255, 255, 255);
 }
 
-void UpdatePlayer(Player& player) {
+void UpdatePlayer(Player& player, Item& potion) {
     if (player.alive == 0) return;
     if (player.hp > 0) {
         if (MenuOpen != 1 && EventRunning != 1) {
@@ -95,6 +97,8 @@ void UpdatePlayer(Player& player) {
             if (PlayerCasting != 1) AnimatePlayerWalk(player);
             if (player.hurtTimer >= 1) player.hurtTimer -= 1;
         }
+        ReadHotKeys();
+        UsePotionKey(player, potion);
         const bool eventJustBegan = EventRunning == 1 && EventRunningPrev == 0;
         if ((player.stepX == 0 && player.stepY == 0) || eventJustBegan) {
             player.animTick = 0;

@@ -64,8 +64,10 @@ void ResetPlayer(Player& player);
 // Start-up only, right after the first ResetPlayer.
 void LoadPlayerImages(Player& player);
 
-// Once per world update.
-void UpdatePlayer(Player& player);
+struct Item;
+
+// Once per world update. Reads the hot keys and the potion key.
+void UpdatePlayer(Player& player, Item& potion);
 
 // Reads the arrows when no step is under way and carries the step on.
 void MovePlayer(Player& player);

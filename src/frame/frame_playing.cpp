@@ -5,6 +5,8 @@
 #include "audio/bgm_bank.h"
 #include "audio/sound_effects.h"
 #include "combat/animator_draw.h"
+#include "combat/effect_draw.h"
+#include "combat/items.h"
 #include "combat/player.h"
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
@@ -35,14 +37,19 @@ void UpdateWorld(GameState& game) {
                 WithdrawSoundRequestsForMapChange(enemy.sounds, game.seBank);
             }
         }
-        // The running effects are cut here once they are part of the game.
+        CutEffectGroup(game.playerEffects);
+        for (EffectGroup& group : game.enemyEffects) CutEffectGroup(group);
+        if (game.wrathTrap.remaining > 0) game.wrathTrap.remaining = 0;
+        if (game.wrathTrapCircle.remaining > 0) game.wrathTrapCircle.remaining = 0;
+        // A cast cut short never launches, and only a launch ends the cast pose.
+        PlayerCasting = 0;
     }
     // 5a.2 ApplyMapChange.
     ApplyMapChange(game.mapState, game.player, game.bgm, game.enemies);
     // 5a.3 In FadeMode 0 or 3 the camera focus becomes the player; UpdateCamera.
     UpdateCamera(GameCamera, game.player.x, game.player.y);
     // 5a.4 UpdatePlayer.
-    UpdatePlayer(game.player);
+    UpdatePlayer(game.player, game.items[kPotion]);
     // 5a.5 EventRunningPrev = EventRunning.
     EventRunningPrev = EventRunning;
     // 5a.6 UpdateNpcs.
@@ -70,10 +77,14 @@ void DrawWorld(GameState& game) {
     // 5b.6 DrawLayer mapTop.
     DrawLayer(TileLayers[kMapTop], GameCamera);
     // 5b.7 DrawEffect for the player effects.
+    DrawEffectGroup(game.playerEffects, game.effectSheets, GameCamera);
     // 5b.8 DrawEffect for the enemy effects.
+    for (EffectGroup& group : game.enemyEffects) DrawEffectGroup(group, game.effectSheets, GameCamera);
     // 5b.9 DrawAnimatorOnce for the death animations.
     DrawAnimatorOnce(game.player.deathAnim, game.effectSheets, GameCamera);
     // 5b.10 DrawEffect for the wrath trap.
+    DrawEffect(game.wrathTrapCircle, game.wrathTrap, game.wrathTrapEffectAnim, game.wrathTrapCastAnim,
+               game.effectSheets, GameCamera);
     // 5b.11 DrawAnimatorOnce for gimmickAnims, then eventAnims.
     // 5b.12 The darkness veil.
     StepDarknessVeil(game.darkness, game.interfaceImages[kScreenImage]);

@@ -2,8 +2,11 @@
 
 #include "audio/bgm_bank.h"
 #include "audio/sound_effects.h"
+#include "combat/effect.h"
 #include "combat/effect_sheets.h"
+#include "combat/items.h"
 #include "combat/player.h"
+#include "combat/skills.h"
 #include "enemies/enemy.h"
 #include "frame/mode_flags.h"
 #include "maps/map_change.h"
@@ -38,6 +41,7 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 1. Reset form: hot-key tables to 0, free the map's tile images, stop the
     //    playing sound effects of seBank, StopAllMusic, FadeMode = 0.
     if (!startUp) {
+        ClearHotKeys();
         FreeTileImages(game.mapState);
         StopAllSoundEffects(game.seBank);
         StopAllMusic(game.bgm);
@@ -55,12 +59,20 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 4. The player effects, their cast circles and animators.
     //    A cast cut short by the reset never launches, and only a launch ends the
     //    cast pose: end it here so the player is not left frozen.
+    ResetEffectGroup(game.playerEffects, EffectSide::kPlayer);
     PlayerCasting = 0;
     // 5. The enemy effects, their cast circles and animators.
+    for (EffectGroup& group : game.enemyEffects) ResetEffectGroup(group, EffectSide::kEnemy);
     // 6. InitMenu (gameMenu).
-    // 7. SetUpSkill for the five skills.
+    // 7. SetUpSkill for the five skills. Their icons are loaded once, at start-up.
+    if (startUp) LoadSkillIcons(game.skills);
+    for (int id = 0; id < kSkillCount; ++id) SetUpSkill(game.skills, game.playerEffects, id);
     // 8. CastRequest entries to 0.
-    // 9. SetUpItem for the three items.
+    for (int& request : CastRequest) request = 0;
+    // 9. SetUpItem for the three items. Their pictures are loaded once, at
+    //    start-up, so that resets do not load them again and again.
+    if (startUp) LoadItemImages(game.items);
+    for (int id = 0; id < kItemCount; ++id) SetUpItem(id, game.items[id]);
     // 10. Start-up form: the twelve fonts.
     if (startUp) {
         for (int n = 0; n < kFontCount; ++n) CreateGameFont(n, game.fonts[n]);
@@ -70,6 +82,10 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 12. InitNpc for the three characters.
     // 13. The gimmicks, gimmickStates and gimmickAnims.
     // 14. The wrath trap, its circle and animators.
+    SetUpEffect(game.wrathTrap, kWrathTrapKind, EffectSide::kPlayer);
+    ClearCastCircle(game.wrathTrapCircle, kCastCircleSize);
+    ClearAnimator(game.wrathTrapCastAnim);
+    ClearAnimator(game.wrathTrapEffectAnim);
     // 15. eventEnemy: the butterfly's start values, away and inactive.
     ResetEnemySlot(game.eventEnemy);
     InitEnemy(kKindButterfly, game.eventEnemy);

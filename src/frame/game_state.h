@@ -8,7 +8,10 @@
 
 #include "audio/bgm_bank.h"
 #include "audio/sound_effects.h"
+#include "combat/effect.h"
+#include "combat/items.h"
 #include "combat/player.h"
+#include "combat/skills.h"
 #include "combat/sprite_sheet.h"
 #include "enemies/enemy.h"
 #include "maps/map_state.h"
@@ -19,8 +22,12 @@
 
 struct GameState {
     MapState mapState;
+    CastCircle wrathTrapCircle;
     DarknessOverlay darkness;
     ScreenTransition transition;
+    Animator wrathTrapCastAnim;
+    Animator wrathTrapEffectAnim;
+    Effect wrathTrap;
     int interfaceImages[kInterfaceImageCount];
     BgmBank bgm;
     Enemy eventEnemy;
@@ -29,5 +36,12 @@ struct GameState {
     FontSlot fonts[kFontCount];
     EnemyTable enemies;
     SpriteSheet characterSheets[kCharacterSheetCount];
+    // The player's effects (playerEffects, playerCastCircles, playerCastAnims and
+    // playerEffectAnims of the state table), kind-major.
+    EffectGroup playerEffects;
+    // Those of the enemy slots 0..8 of the current room, by slot.
+    EffectGroup enemyEffects[kEnemyEffectGroupCount];
+    Item items[kItemCount];
+    Skill skills[kSkillCount];
     SpriteSheet effectSheets[kEffectSheetCount];
 };

@@ -19,6 +19,11 @@ const Enemy& RoomEnemy(const GameState& game, int slot) {
     return game.enemies[room][slot];
 }
 
+template <int Kind>
+int PlayerEffectRemaining(const GameState& game, int instance) {
+    return game.playerEffects.effects[Kind][instance].remaining;
+}
+
 // One line per name: add a subsystem's values here as its records exist.
 constexpr StateName kStateNames[] = {
     {"frame", 0, [](const GameState&, int) { return FrameCount; }},
@@ -107,6 +112,22 @@ constexpr StateName kStateNames[] = {
      [](const GameState& game, int sound) { return IsSoundPlaying(game.seBank.handle[sound]); }},
     {"player.sound.#.active", kSoundEffectCount,
      [](const GameState& game, int sound) { return game.player.sounds[sound].active; }},
+    {"player.casting", 0, [](const GameState&, int) { return PlayerCasting; }},
+    {"player.hurtTimer", 0, [](const GameState& game, int) { return game.player.hurtTimer; }},
+    {"skill.#.learned", kSkillCount, [](const GameState& game, int id) { return game.skills[id].learned; }},
+    {"hotkey.#", kHotKeyCount + 1, [](const GameState&, int key) { return HotKeySkill[key]; }},
+    {"skillkey.#", kSkillCount + 1, [](const GameState&, int code) { return SkillHotKey[code]; }},
+    {"item.#.count", kItemCount, [](const GameState& game, int id) { return game.items[id].count; }},
+    {"item.#.held", kItemCount, [](const GameState& game, int id) { return game.items[id].held; }},
+    // The player's effects, effect.K.I.remaining for kind K, instance I.
+    {"effect.0.#.remaining", kEffectInstanceCount, PlayerEffectRemaining<0>},
+    {"effect.1.#.remaining", kEffectInstanceCount, PlayerEffectRemaining<1>},
+    {"effect.2.#.remaining", kEffectInstanceCount, PlayerEffectRemaining<2>},
+    {"effect.3.#.remaining", kEffectInstanceCount, PlayerEffectRemaining<3>},
+    {"effect.4.#.remaining", kEffectInstanceCount, PlayerEffectRemaining<4>},
+    {"effect.5.#.remaining", kEffectInstanceCount, PlayerEffectRemaining<5>},
+    {"circle.#.remaining", kEffectKindCount,
+     [](const GameState& game, int kind) { return game.playerEffects.circles[kind][0].remaining; }},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "combat/items.h"
 #include "combat/player.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
     }
     // One world update as the frame loop makes it.
     void Frame() {
-        UpdatePlayer(player);
+        UpdatePlayer(player, potion);
         EventRunningPrev = EventRunning;
     }
     void Frames(int count) {
@@ -60,6 +61,7 @@ protected:
     }
 
     Player player;
+    Item potion{};
 };
 
 TEST_F(PlayerWalkTest, HeldArrowsPickTheStepDirection) {
