@@ -113,7 +113,6 @@ constexpr StateName kStateNames[] = {
     {"player.sound.#.active", kSoundEffectCount,
      [](const GameState& game, int sound) { return game.player.sounds[sound].active; }},
     {"player.casting", 0, [](const GameState&, int) { return PlayerCasting; }},
-    {"player.hurtTimer", 0, [](const GameState& game, int) { return game.player.hurtTimer; }},
     {"skill.#.learned", kSkillCount, [](const GameState& game, int id) { return game.skills[id].learned; }},
     {"hotkey.#", kHotKeyCount + 1, [](const GameState&, int key) { return HotKeySkill[key]; }},
     {"skillkey.#", kSkillCount + 1, [](const GameState&, int code) { return SkillHotKey[code]; }},

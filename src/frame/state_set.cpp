@@ -39,6 +39,12 @@ constexpr SettableName kSettableNames[] = {
     {"enemy.#.hurtTimer", kEnemySlotCount,
      [](GameState& game, int s, int v) { RoomEnemy(game, s).hurtTimer = v; }},
     {"enemy.#.removed", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).removed = v; }},
+    {"skill.#.learned", kSkillCount, [](GameState& game, int id, int v) { game.skills[id].learned = v; }},
+    // Binds as the menu does, so both hot-key tables stay consistent; a skill
+    // code outside 0..5 changes nothing.
+    {"hotkey.#", kHotKeyCount + 1, [](GameState&, int key, int code) { BindHotKey(key, code); }},
+    {"item.#.count", kItemCount, [](GameState& game, int id, int v) { game.items[id].count = v; }},
+    {"item.#.held", kItemCount, [](GameState& game, int id, int v) { game.items[id].held = v; }},
 };
 
 const SettableName* FindSettable(const char* name, int* index) {
