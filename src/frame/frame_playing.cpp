@@ -6,8 +6,10 @@
 #include "audio/sound_effects.h"
 #include "combat/animator_draw.h"
 #include "combat/effect_draw.h"
+#include "combat/enemy_attacks.h"
 #include "combat/items.h"
 #include "combat/player.h"
+#include "combat/skill_casts.h"
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
 #include "maps/map_change.h"
@@ -21,6 +23,22 @@ namespace {
 
 // A fade ramp of the screen transition suspends the whole world update.
 bool FadeRampRunning(const GameState& game) { return game.transition.ramping == 1; }
+
+void RunCombat(GameState& game) {
+    const int room = game.mapState.mapId;
+    if (room < 0 || room >= kMapCount) return;
+    CurrentEnemies& enemies = game.enemies[room];
+    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+        RunEnemyAttacks(enemies[slot], game.enemyEffects[slot], game.player);
+    }
+    for (Enemy& enemy : enemies) enemy.previousHp = enemy.hp;
+    RunSkillSteps(game.player, game.playerEffects, enemies);
+    // The dragon statues arm the trap once the room objects exist; until then
+    // nothing sets it off.
+    int dragonsArm = 0;
+    RunWrathTrap(game.player, game.wrathTrap, game.wrathTrapCircle, game.wrathTrapEffectAnim,
+                 game.wrathTrapCastAnim, dragonsArm, WrathTrapPoints{});
+}
 
 }  // namespace
 
@@ -56,6 +74,7 @@ void UpdateWorld(GameState& game) {
     // 5a.7 UpdateEnemies for the nine enemies of the current map.
     // 5a.8 Unless MenuOpen: the seven enemy attacks per slot, previousHp = hp,
     //      the skill steps, RunWrathTrap.
+    if (MenuOpen != 1) RunCombat(game);
     // 5a.9 HandleGimmickRequest.
     // 5a.10 UpdateGimmicks.
     // 5a.11 Unless MenuOpen: CheckEventCells, StepEventScene x 16.
