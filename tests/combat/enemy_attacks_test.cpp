@@ -1,0 +1,255 @@
+// The enemies' seven attacks, each run as the world update runs it for one
+// enemy slot, with the drawing between updates.
+#include "combat/combat_fixture.h"
+
+#include <cmath>
+
+#include "screen/darkness.h"
+
+namespace {
+
+class EnemyAttackTest : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        DarknessTarget = 0;
+        DarknessFrames = 1;
+        DarknessChanging = 0;
+    }
+    void TearDown() override {
+        DarknessTarget = 0;
+        DarknessChanging = 0;
+        CombatTest::TearDown();
+    }
+    void AttackUpdates(int slot, int count) {
+        for (int i = 0; i < count; ++i) AttackUpdate(slot);
+    }
+    // The player's hurt time runs down as the player update makes it.
+    void AttackUpdatesWithHurtTime(int slot, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (player.hurtTimer > 0) player.hurtTimer -= 1;
+            AttackUpdate(slot);
+        }
+    }
+};
+
+TEST_F(EnemyAttackTest, ARedBurstRequestedWhileTheLastOneFliesIsDropped) {
+    Enemy& queen = PlaceEnemy(0, kKindQueen, 200, 200);
+    queen.attackRequest[7] = 1;
+    AttackUpdate(0);
+    EXPECT_EQ(queen.attackRequest[7], 0);
+    EXPECT_EQ(enemyEffects.circles[7][0].remaining, 65);
+    AttackUpdates(0, 65);
+    const Effect (&shots)[kEffectInstanceCount] = enemyEffects.effects[7];
+    EXPECT_EQ(shots[0].remaining, 80);
+    EXPECT_EQ(shots[0].x, 200 + 30);
+    EXPECT_NEAR(shots[1].y, 200 + 30 * std::sin(1.0471975803375244), 1e-9);
+    EXPECT_EQ(queen.sounds[10].active, 1);
+    AttackUpdate(0);
+    EXPECT_EQ(shots[0].x, 234);
+    queen.attackRequest[7] = 1;
+    AttackUpdate(0);
+    EXPECT_EQ(queen.attackRequest[7], 0) << "taken and dropped";
+    EXPECT_EQ(enemyEffects.circles[7][0].remaining, 0);
+    EXPECT_EQ(shots[0].remaining, 78);
+    AttackUpdates(0, 78);
+    EXPECT_EQ(shots[0].x, 230 + 80 * 4);
+    EXPECT_EQ(shots[5].remaining, 0);
+}
+
+TEST_F(EnemyAttackTest, AQueensBurstHurtsOncePerHurtTimeAndPassesThroughAHurtPlayer) {
+    Enemy& queen = PlaceEnemy(0, kKindQueen, 200, 200);
+    MovePlayerTo(260, 200);  // in the path of shot 0, to the right
+    queen.attackRequest[7] = 1;
+    AttackUpdates(0, 66);
+    int hits = 0;
+    for (int i = 0; i < 80; ++i) {
+        const int hp = player.hp;
+        AttackUpdatesWithHurtTime(0, 1);
+        if (player.hp < hp) ++hits;
+    }
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(player.hp, 100 - 34);
+    EXPECT_EQ(player.sounds[15].active, 1);
+    EXPECT_EQ(enemyEffects.effects[7][0].remaining, 0) << "the shot flew on to its end";
+    EXPECT_EQ(enemyEffects.effects[7][0].x, 230 + 80 * 4);
+}
+
+TEST_F(EnemyAttackTest, FreezesLandWhereTheWalkingPlayerIsGoing) {
+    Enemy& gaugau = PlaceEnemy(0, kKindGaugau, 100, 100);
+    gaugau.attackRequest[6] = 1;
+    AttackUpdates(0, 49);
+    MovePlayerTo(300, 300);
+    player.moving = 1;
+    player.stepTargetX = 332;
+    player.stepTargetY = 268;
+    AttackUpdate(0);  // the cast ends and the first freeze starts in this update
+    const Effect (&freezes)[kEffectInstanceCount] = enemyEffects.effects[6];
+    EXPECT_EQ(freezes[0].remaining, 57);
+    EXPECT_EQ(freezes[0].x, 332 - 29);
+    EXPECT_EQ(freezes[0].y, 268 - 29);
+    // The second starts 56 frames later, aimed then.
+    player.moving = 0;
+    MovePlayerTo(500, 100);
+    AttackUpdates(0, 55);
+    EXPECT_EQ(freezes[1].remaining, 0);
+    AttackUpdate(0);
+    EXPECT_EQ(freezes[1].remaining, 57);
+    EXPECT_EQ(freezes[1].x, 500 - 29);
+}
+
+TEST_F(EnemyAttackTest, AFreezeHurtsOnlyInItsCells15To17) {
+    Enemy& gaugau = PlaceEnemy(0, kKindGaugau, 100, 100);
+    gaugau.attackRequest[6] = 1;
+    AttackUpdates(0, 50);
+    int firstHit = 0;
+    int lastHit = 0;
+    for (int i = 1; i <= 57; ++i) {
+        player.hp = 100;
+        player.hurtTimer = 0;
+        AttackUpdate(0);
+        if (player.hp < 100) {
+            if (firstHit == 0) firstHit = i;
+            lastHit = i;
+        }
+    }
+    EXPECT_EQ(firstHit, 30);  // cell 15 drawn after the freeze's 30th frame
+    EXPECT_EQ(lastHit, 35);
+}
+
+TEST_F(EnemyAttackTest, TheSwordRingDarkensOrbitsStrikesAndLiftsTheDarknessEvenWhenItsCasterDies) {
+    Enemy& carabosse = PlaceEnemy(0, kKindCarabosse, 100, 100);
+    carabosse.attackRequest[8] = 1;
+    AttackUpdates(0, 74);
+    const Effect (&swords)[kEffectInstanceCount] = enemyEffects.effects[8];
+    ASSERT_EQ(swords[0].remaining, 91);
+    EXPECT_EQ(swords[0].x, kPlayerX + 200);
+    EXPECT_NEAR(swords[2].y, kPlayerY + 200, 1e-4);
+    EXPECT_EQ(swords[8].remaining, 49);
+    EXPECT_EQ(swords[8].x, (40 - 240) / 2 + player.drawX);
+    EXPECT_EQ(DarknessTarget, kSwordRingDarkness);
+    EXPECT_EQ(DarknessChanging, 1);
+    EXPECT_EQ(carabosse.sounds[7].length, 147);
+    DarknessChanging = 0;  // the veil has finished its change
+    carabosse.hp = 0;
+    AttackUpdates(0, 33);
+    EXPECT_EQ(swords[8].remaining, 16);
+    EXPECT_EQ(DarknessTarget, kSwordRingDarkness);
+    AttackUpdate(0);
+    EXPECT_EQ(swords[8].remaining, 15);
+    EXPECT_EQ(DarknessTarget, 0) << "the darkness lifts with 15 frames of the eye left";
+    AttackUpdates(0, 91 - 34);
+    EXPECT_EQ(swords[0].remaining, 28) << "the wind-up took over from the orbit";
+    AttackUpdates(0, 28);
+    EXPECT_EQ(swords[0].remaining, 55) << "the strike took over from the wind-up";
+    // Inward along its radius at 12 pixels a frame, through the centre and on.
+    const double startX = swords[0].x - kPlayerX;
+    const double startY = swords[0].y - kPlayerY;
+    EXPECT_NEAR(std::hypot(startX, startY), 200.0, 12.5);
+    AttackUpdates(0, 55);
+    const double endX = swords[0].x - kPlayerX;
+    const double endY = swords[0].y - kPlayerY;
+    EXPECT_NEAR(std::hypot(endX - startX, endY - startY), 12.0 * 55, 1e-6);
+    EXPECT_LT(startX * endX + startY * endY, 0.0) << "it ends on the far side";
+    EXPECT_EQ(player.hp, 100) << "a dead caster's swords do not hurt";
+}
+
+TEST_F(EnemyAttackTest, TheBubbleChargeRunsThroughWallsAndEndsInItsOwnShape) {
+    Enemy& carabosse = PlaceEnemy(0, kKindCarabosse, 96, 96);
+    MovePlayerTo(320, 256);
+    carabosse.attackRequest[9] = 1;
+    carabosse.pulled = 1;
+    AttackUpdates(0, 18);
+    EXPECT_EQ(carabosse.pulled, 0);
+    EXPECT_EQ(carabosse.imageSet, kKindButterfly);
+    EXPECT_EQ(carabosse.drawWidth, 24);
+    EXPECT_EQ(carabosse.drawHeight, 40);
+    AttackUpdates(0, 17);
+    EXPECT_EQ(enemyEffects.effects[9][0].remaining, 4040);
+    EXPECT_EQ(carabosse.stepTargetX, 320);
+    AttackUpdate(0);
+    EXPECT_EQ(carabosse.x, 104);
+    EXPECT_EQ(carabosse.y, 104);
+    EXPECT_EQ(carabosse.facingBase, FacingDownRight);
+    // 28 steps of 8 reach x 320; y arrives at 256 after 20 and holds.
+    AttackUpdates(0, 27);
+    EXPECT_EQ(carabosse.x, 320);
+    EXPECT_EQ(carabosse.y, 256);
+    EXPECT_EQ(enemyEffects.effects[9][0].remaining, 0);
+    EXPECT_EQ(enemyEffects.effects[9][1].remaining, 29);
+    EXPECT_EQ(player.hp, 100 - 45);
+    AttackUpdates(0, 28);
+    EXPECT_EQ(carabosse.attackRequest[9], 1);
+    AttackUpdate(0);
+    EXPECT_EQ(carabosse.attackRequest[9], 0);
+    EXPECT_EQ(carabosse.imageSet, kKindCarabosse);
+    EXPECT_EQ(carabosse.drawWidth, 40);
+    EXPECT_EQ(carabosse.drawHeight, 56);
+}
+
+TEST_F(EnemyAttackTest, TheGreenFanPointsAtThePlayerAndOpensRightWhenOnTop) {
+    struct Case {
+        int playerX, playerY;
+        int fan;  // the first shot's direction in 45-degree steps from right, clockwise
+        int facing;
+    };
+    const Case cases[] = {
+        {200, 200, 0, FacingDown},  // on the enemy: right, down-right, down; facing kept
+        {300, 300, 0, FacingDownRight},
+        {200, 300, 1, FacingDown},
+        {100, 200, 3, FacingLeft},
+        {300, 100, 6, FacingUpRight},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Enemy& pawn = PlaceEnemy(3, kKindPawn, 200, 200);
+        pawn.facingBase = FacingDown;
+        MovePlayerTo(c.playerX, c.playerY);
+        pawn.attackRequest[10] = 1;
+        AttackUpdate(3);
+        EXPECT_EQ(pawn.facingBase, c.facing) << c.playerX << "," << c.playerY;
+        for (int j = 0; j < 3; ++j) {
+            const double angle = (c.fan + j) * 45 * 0.017453293005625408;
+            EXPECT_NEAR(enemyEffects.effects[10][j].x, 200 + 30 * std::cos(angle), 1e-9) << j;
+            EXPECT_NEAR(enemyEffects.effects[10][j].y, 200 + 30 * std::sin(angle), 1e-9) << j;
+        }
+        AttackUpdates(3, 65);
+        EXPECT_EQ(enemyEffects.effects[10][1].remaining, 60);
+    }
+}
+
+TEST_F(EnemyAttackTest, SlashersChaseInTheDirectionAimedAtTheirStartTheSecond48FramesLater) {
+    Enemy& beetle = PlaceEnemy(1, kKindRedBeetle, 200, 200);
+    MovePlayerTo(400, 200);
+    beetle.attackRequest[11] = 1;
+    AttackUpdates(1, 66);
+    const Effect (&blades)[kEffectInstanceCount] = enemyEffects.effects[11];
+    EXPECT_EQ(blades[0].remaining, 79);
+    EXPECT_EQ(blades[0].x, 204);
+    EXPECT_EQ(beetle.sounds[4].mode, kSoundModeLoop);
+    EXPECT_EQ(beetle.sounds[4].length, 112);
+    MovePlayerTo(200, 400);
+    AttackUpdates(1, 47);
+    EXPECT_EQ(blades[1].remaining, 0);
+    AttackUpdate(1);
+    EXPECT_EQ(blades[1].remaining, 79);
+    EXPECT_EQ(blades[1].x, 200);
+    EXPECT_EQ(blades[1].y, 204) << "aimed down at the player's new place";
+    EXPECT_EQ(blades[0].x, 204 + 48 * 4) << "the first keeps going right";
+    EXPECT_EQ(blades[0].y, 200);
+}
+
+TEST_F(EnemyAttackTest, TheIceRingRisesAroundTheEnemy) {
+    Enemy& gaugau = PlaceEnemy(0, kKindGaugau, 400, 400);
+    gaugau.attackRequest[5] = 1;
+    AttackUpdates(0, 35);
+    const Effect (&blocks)[kEffectInstanceCount] = enemyEffects.effects[5];
+    EXPECT_EQ(blocks[0].remaining, 60);
+    EXPECT_EQ(blocks[0].x, 400 - 54);
+    EXPECT_NEAR(blocks[2].y, 400 - 54 - 180, 1e-3);
+    AttackUpdates(0, 20);
+    EXPECT_EQ(blocks[1].remaining, 59);
+    EXPECT_EQ(gaugau.sounds[5].active, 1);
+}
+
+}  // namespace
