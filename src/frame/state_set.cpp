@@ -25,6 +25,11 @@ void SetPlayerY(GameState& game, int y) {
     player.prevY = y;
 }
 
+template <int Attack>
+void SetAttackRequest(GameState& game, int slot, int value) {
+    RoomEnemy(game, slot).attackRequest[Attack] = value;
+}
+
 // One line per name.
 constexpr SettableName kSettableNames[] = {
     {"mode.menu", 0, [](GameState&, int, int v) { MenuOpen = v; }},
@@ -39,6 +44,14 @@ constexpr SettableName kSettableNames[] = {
     {"enemy.#.hurtTimer", kEnemySlotCount,
      [](GameState& game, int s, int v) { RoomEnemy(game, s).hurtTimer = v; }},
     {"enemy.#.removed", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).removed = v; }},
+    // An enemy's request for one of its attacks, as its behaviour raises it.
+    {"enemy.#.attack5", kEnemySlotCount, SetAttackRequest<5>},
+    {"enemy.#.attack6", kEnemySlotCount, SetAttackRequest<6>},
+    {"enemy.#.attack7", kEnemySlotCount, SetAttackRequest<7>},
+    {"enemy.#.attack8", kEnemySlotCount, SetAttackRequest<8>},
+    {"enemy.#.attack9", kEnemySlotCount, SetAttackRequest<9>},
+    {"enemy.#.attack10", kEnemySlotCount, SetAttackRequest<10>},
+    {"enemy.#.attack11", kEnemySlotCount, SetAttackRequest<11>},
     {"skill.#.learned", kSkillCount, [](GameState& game, int id, int v) { game.skills[id].learned = v; }},
     // Binds as the menu does, so both hot-key tables stay consistent; a skill
     // code outside 0..5 changes nothing.
