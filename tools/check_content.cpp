@@ -88,7 +88,10 @@ void CheckGrammar(const Room& room) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') continue;
         if (i == 0 || text[i - 1] != '\r') {
-            Report(file, nullptr, -1, -1, "line " + std::to_string(lines.size() + 1) + " ends with LF alone; lines must end with CR LF");
+            Report(file, nullptr, -1, -1, "line " + std::to_string(lines.size() + 1) +
+                   " ends with LF alone (a map editor such as Tiled saves it so), and the game reads such a map as an empty room:"
+                   " lines must end with CR LF. Edit maps with tools/maps/edit ROOM, which puts them back with CR LF,"
+                   " or convert this one with: sed -i 's/\\r*$/\\r/' " + file);
             return;
         }
         lines.push_back(text.substr(start, i - 1 - start));

@@ -258,7 +258,10 @@ def render(room):
         out.append(f'  <image source="../graph/tiles/{sheet}.png" trans="007575" width="{width}" height="{height}"/>')
         out.append(' </tileset>')
     for index, layer in enumerate(LAYERS):
-        out.append(f' <layer id="{index + 1}" name="{layer}" width="{room.width}" height="{room.height}">')
+        # The logic layers hold number tiles that would hide the art in the map
+        # editor; they start hidden there (the game's reader ignores the flag).
+        hidden = ' visible="0"' if layer not in DRAWN.values() else ""
+        out.append(f' <layer id="{index + 1}" name="{layer}" width="{room.width}" height="{room.height}"{hidden}>')
         out.append('  <data encoding="csv">')
         for row in range(room.height):
             values = ",".join(str(room.cells.get((layer, col, row), 0)) for col in range(room.width))
