@@ -27,6 +27,11 @@ def portrait(key, hair, hair_dark, hair_light, outfit, outfit_dark, eye, long_ha
         c.ellipse(cx, 5, 6, 4.5, hair)
         c.ellipse(cx - 2, 4, 2, 1.5, hair_light)
     c.ellipse(cx, 24, 10, 10.5, "skin")
+    # light from the upper left: the face turns into shadow on its right
+    for y in range(16, 35):
+        for x in range(24, 30):
+            if c.get(x, y) == c.get(cx, 24) and (x - 24) * 2 + (y - 16) // 5 >= 4:
+                c.put(x, y, "skin_dark")
     # fringe with a jagged lower edge
     c.rect(8, 11, 28, 15, hair)
     for x in range(8, 29):
@@ -36,13 +41,27 @@ def portrait(key, hair, hair_dark, hair_light, outfit, outfit_dark, eye, long_ha
     c.hline(14, 18, 10, hair_light)
     c.rect(7, 15, 8, 27, hair)
     c.rect(28, 15, 29, 27, hair)
-    # eyes
+    # strands in the hair
+    for x in (10, 14, 23, 27):
+        c.vline(x, 12, 14, hair_dark)
+    c.vline(7, 17, 26, hair_dark)
+    c.vline(29, 17, 26, hair_dark)
+    # eyes: a lash line over a round iris with the pupil in its middle and a
+    # catch-light; the iris is as dark below as above, so nothing reads as a
+    # mark under the eye
     for ex in (12, 21):
-        c.rect(ex, 22, ex + 3, 27, "ink")
-        c.rect(ex, 25, ex + 3, 27, eye)
-        c.put(ex + 1, 23, "white")
-        c.hline(ex - 1, ex + 4, 21, hair_dark)
+        c.rect(ex, 23, ex + 3, 27, eye)
+        c.rect(ex + 1, 24, ex + 2, 26, "ink")
+        c.put(ex + 1, 24, "white")
+        c.hline(ex - 1, ex + 4, 22, "ink")
+        c.put(ex - 1, 23, "ink")
+        c.put(ex + 4, 23, "ink")
+        c.put(ex, 27, "skin")
+        c.put(ex + 3, 27, "skin")
+        c.hline(ex, ex + 3, 20, hair_dark)
+    c.put(17, 28, "skin_dark")
     c.put(17, 29, "skin_dark")
+    c.put(16, 29, "skin")
     c.hline(16, 19, 31, "red_dark")
     c.rect(9, 28, 11, 29, "rose")
     c.rect(25, 28, 27, 29, "rose")
@@ -54,6 +73,12 @@ def portrait(key, hair, hair_dark, hair_light, outfit, outfit_dark, eye, long_ha
         c.hline(12, 24, 12, "gold")
         c.put(18, 11, "rose")
         c.put(17, 11, "gold_light")
+    # the chin's shadow on the neck, folds and a lit shoulder on the outfit
+    c.hline(15, 21, 33, mix_shadow := "skin_dark")
+    c.rect(16, 34, 20, 34, "wood_light" if mix_shadow else "skin_dark")
+    c.line(8, 44, 11, 41, outfit_dark)
+    c.line(28, 44, 25, 41, outfit_dark)
+    c.hline(6, 10, 42, "white" if outfit in ("violet",) else outfit)
     # collar
     c.poly([(12, 39), (18, 44), (24, 39), (26, 41), (18, 47), (10, 41)], "white")
     c.outline("ink")

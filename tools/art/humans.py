@@ -129,10 +129,12 @@ def _head(c, s, view, phase):
     c.ellipse(CX, 8.5, 4.8, 4.6, skin)
     long_hair = s["style"] in ("female", "fairy")
     top = 6 if s["style"] != "male" else 6
-    # hair cap and fringe
+    # hair cap and fringe: every pixel of the bare head, read before any hair
+    # is laid, so the cap reaches as far down as the view needs
+    face = c.get(int(CX), 8)
     for y in range(2, 14):
         for x in range(2, 18):
-            if c.is_bg(x, y) or c.get(x, y) != c.get(int(CX), 8):
+            if c.is_bg(x, y) or c.get(x, y) != face:
                 continue
             cover = False
             if view == "back":

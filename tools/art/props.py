@@ -52,22 +52,64 @@ def buttons(spring):
     return sheet([button_cell(False, cap, dark), button_cell(True, cap, dark)], 2, 16, 16, KEY_TILES)
 
 
+# A horned dragon's head and neck rising from a plinth, facing right: swept-back
+# horns, a spiked crest down the neck, a brow over the eye, a long snout with a
+# nostril and a jaw of teeth. Breathing, the jaw drops and a cone of flame
+# leaves the mouth. Verdigris bronze, so it reads as a statue and not a beast.
+_DRAGON_HEAD = [
+    "..h.........",
+    "..hh.h......",
+    "...hhhh.....",
+    "..cbbbbb....",
+    ".cbbLLbbb...",
+    "cbbbeLbbbbb.",
+    ".cbbbbbbbbLn",
+    "cbbbbbbbbbbb",
+]
+_DRAGON_JAW_SHUT = [
+    ".cbbbbwbwbw.",
+    "cbbbbbddddd.",
+    ".bbbbdd.....",
+]
+_DRAGON_JAW_OPEN = [
+    ".cbbbbrrrrr.",
+    "cbbbbbwbwbw.",
+    ".bbbbbddddd.",
+]
+_DRAGON_NECK = [
+    "cbbbbbd.....",
+    ".bbbbd......",
+]
+# The cone of flame leaving the open jaw, widening to the right.
+_DRAGON_FLAME = [
+    "....O.",
+    "..oOfO",
+    ".offfo",
+    "rfffff",
+    ".offfo",
+    "..oOfO",
+    "....O.",
+]
+_DRAGON_COLOURS = {
+    "b": "teal_dark", "L": "teal", "c": "aqua", "d": "ink", "h": "mist", "n": "ink",
+    "w": "white", "r": "red_dark", "f": "flame", "o": "orange", "O": "red",
+}
+
+
 def dragon_cell(breathing):
-    """A stone dragon head on a plinth, looking down and to the right."""
+    """A bronze dragon head on a plinth, looking right; breathing, it opens its
+    jaw on a cone of flame."""
     c = Canvas(16, 16, KEY_TILES)
-    c.rect(2, 12, 13, 15, "stone_dark")
-    c.hline(2, 13, 12, "stone")
-    c.ellipse(7, 7, 5, 4.5, "stone")
-    c.poly([(8, 6), (15, 8), (14, 11), (8, 11)], "stone")
-    c.hline(9, 14, 9, "stone_dark")
-    c.poly([(3, 3), (5, 0), (6, 4)], "stone_light")
-    c.poly([(7, 3), (10, 0), (10, 4)], "stone_light")
-    c.put(6, 6, "red" if breathing else "ink")
-    c.put(7, 6, "orange" if breathing else "shadow")
-    if breathing:
-        c.rect(12, 9, 15, 10, "orange")
-        c.put(15, 9, "flame")
+    c.rect(2, 13, 13, 15, "stone_dark")
+    c.hline(2, 13, 13, "stone")
+    c.hline(3, 12, 15, "shadow")
+    colours = dict(_DRAGON_COLOURS, e="red" if breathing else "gold_light")
+    c.grid(0, 0, _DRAGON_HEAD, colours)
+    c.grid(0, 8, _DRAGON_JAW_OPEN if breathing else _DRAGON_JAW_SHUT, colours)
+    c.grid(1, 11, _DRAGON_NECK, colours)
     c.outline("ink")
+    if breathing:
+        c.grid(10, 5, _DRAGON_FLAME, colours)
     return c
 
 

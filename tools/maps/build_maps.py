@@ -143,6 +143,7 @@ def parse_room(path):
     if not room.name or not room.grid:
         room.fail(len(lines), "room needs a name, a size and a grid")
     paint_grid(room)
+    join_wall_corners(room)
     join_carpets(room)
     vary_floors(room)
     return room
@@ -208,6 +209,17 @@ def paint_grid(room):
                 tile = entry.get(layer, room.floor if layer == "floor" else "none")
                 if tile != "none" and (DRAWN[layer], col, row) not in room.cells:
                     room.cells[(DRAWN[layer], col, row)] = TILES[tile]
+
+
+# A wall top with more wall below it is the top of a side wall: it takes the
+# side wall's tile, so the coping's ledge runs only along the wall faces and
+# turns down at the corners instead of stacking up into a notch.
+def join_wall_corners(room):
+    cap, side = TILES["wall_cap"], TILES["side_wall"]
+    obs = {(col, row): value for (layer, col, row), value in room.cells.items() if layer == "mapObs"}
+    for (col, row), value in obs.items():
+        if value == cap and obs.get((col, row + 1)) in (cap, side):
+            room.cells[("mapObs", col, row)] = side
 
 
 # Carpets laid on the grid become pieces with a trim only where the carpet ends,

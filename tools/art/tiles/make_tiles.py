@@ -83,20 +83,28 @@ class Tile:
 
 # ---------------------------------------------------------------- floors
 def stone_floor(variant=0):
-    """Flagstones in a running bond; the variants add a crack or a worn stone."""
+    """Big square flagstones, four to a tile, in a warm pale stone laid on a
+    square grid: lighter, warmer and larger in grain than the cool ashlar of the
+    walls, so a hall's floor never reads as a wall. Each stone catches the light
+    on its upper left edge; the variants add a crack or a worn stone."""
+    base = mix("stone_light", "wood_light", 0.22)
+    joint = mix(base, "stone_dark", 0.6)
+
     def draw(t):
-        base, line, dots = "stone", "stone_dark", "stone_light"
-        t.speckle(0, 0, 15, 15, base, dots, 0.08, salt=f"v{variant}")
+        for sy in (0, 8):
+            for sx in (0, 8):
+                n = t.noise(sx, sy, f"tone{variant}")
+                tone = mix(base, "stone", 0.18) if n < 0.3 else mix(base, "mist", 0.12) if n > 0.75 else base
+                if variant == 2 and (sx, sy) == (8, 8):
+                    tone = mix(base, "mist", 0.3)
+                t.speckle(sx, sy, sx + 6, sy + 6, tone, mix(tone, "stone", 0.35), 0.06, salt=f"v{variant}{sx}{sy}")
+                t.rect(sx, sy, sx + 6, sy, mix(tone, "mist", 0.35))
+                t.rect(sx, sy, sx, sy + 6, mix(tone, "mist", 0.2))
+                t.rect(sx + 7, sy, sx + 7, sy + 7, joint)
+                t.rect(sx, sy + 7, sx + 7, sy + 7, joint)
         if variant == 1:
-            for x, y in ((3, 2), (4, 3), (4, 4), (5, 5), (6, 5)):
-                t.put(x, y, mix(base, line, 0.7))
-        elif variant == 2:
-            t.rect(9, 9, 13, 13, mix(base, dots, 0.35))
-        for x in range(16):
-            t.put(x, 15, line)
-            t.put(x, 7, line)
-        for y in range(16):
-            t.put(15 if y < 8 else 7, y, line)
+            for x, y in ((2, 2), (3, 3), (3, 4), (4, 5), (5, 5)):
+                t.put(x, y, mix(base, joint, 0.55))
     return draw
 
 
@@ -542,6 +550,92 @@ def bed(part):
             t.rect(1, 0, 14, 1, "sky")
             t.rect(1, 12, 14, 15, "wood_dark")
     return draw
+
+
+def royal_bed(part):
+    """The suite's great bed, two tiles wide and three long: one carved and
+    gilded headboard across both, two pillows side by side, one wine-red quilt
+    with a gold border and a footboard. Each tile draws its half in the pair's
+    coordinates (the right tile starts at 16), so no edge runs down the middle."""
+    shift = 0 if part[1] == "l" else -16
+
+    def draw(t):
+        def rect(x0, y0, x1, y1, c):
+            t.rect(x0 + shift, y0, x1 + shift, y1, c)
+
+        if part[0] == "t":
+            rect(1, 0, 30, 5, "wood_dark")
+            rect(3, 1, 28, 4, "wood")
+            rect(12, 0, 19, 1, "gold")  # the crest over the middle
+            t.disc(16 + shift, 2, 2.2, "gold_light")
+            rect(3, 4, 28, 4, "gold")
+            rect(1, 6, 30, 15, "white")
+            for x0 in (3, 17):  # two pillows
+                rect(x0, 7, x0 + 11, 11, "mist")
+                rect(x0 + 1, 7, x0 + 10, 9, "white")
+            rect(1, 13, 30, 15, "red_dark")
+            rect(1, 13, 30, 13, "gold")
+        elif part[0] == "m":
+            rect(1, 0, 30, 15, "red_dark")
+            rect(1, 0, 30, 1, "white")
+            rect(1, 2, 30, 2, "gold")
+            for y in (6, 12):  # a gold lozenge pattern across the quilt
+                for x in range(4, 30, 6):
+                    t.put(x + shift, y, "gold")
+                    t.put(x + 3 + shift, y + 3 if y + 3 < 16 else y - 3, "gold_dark")
+            rect(3, 2, 3, 15, "gold_dark")
+            rect(28, 2, 28, 15, "gold_dark")
+        else:
+            rect(1, 0, 30, 8, "red_dark")
+            rect(3, 0, 3, 8, "gold_dark")
+            rect(28, 0, 28, 8, "gold_dark")
+            rect(1, 8, 30, 8, "gold")
+            rect(1, 9, 30, 15, "wood_dark")
+            rect(3, 10, 28, 13, "wood")
+            rect(3, 11, 28, 11, "gold")
+        side = 0 if part[1] == "l" else 15
+        t.rect(side, 0, side, 15, "wood_dark")  # the bed's posts and frame
+        if part[0] in "tb":
+            t.rect(side, 0 if part[0] == "t" else 9, side, 15 if part[0] == "b" else 5, "gold_dark")
+    return draw
+
+
+def nightstand(t):
+    """A small bedside table with a lit candle in a gold stick."""
+    t.rect(3, 7, 12, 15, "wood")
+    t.rect(3, 7, 12, 8, "wood_light")
+    t.rect(3, 14, 12, 15, "wood_dark")
+    t.rect(6, 10, 9, 11, "wood_dark")
+    t.rect(7, 3, 8, 6, "white")
+    t.rect(6, 6, 9, 6, "gold")
+    t.put(7, 1, "orange")
+    t.put(7, 2, "flame")
+    t.put(8, 2, "flame")
+
+
+def armchair(cloth, dark):
+    """An upholstered armchair seen from the front, with wooden feet."""
+    def draw(t):
+        t.rect(3, 2, 12, 9, cloth)
+        t.rect(3, 2, 12, 2, mix(cloth, "white", 0.3))
+        t.rect(2, 7, 4, 13, dark)
+        t.rect(11, 7, 13, 13, dark)
+        t.rect(4, 9, 11, 12, cloth)
+        t.rect(4, 9, 11, 9, mix(cloth, "white", 0.3))
+        t.rect(3, 14, 3, 15, "wood_dark")
+        t.rect(12, 14, 12, 15, "wood_dark")
+    return draw
+
+
+def chest(t):
+    """A wooden chest with gold bands and a lock."""
+    t.rect(1, 5, 14, 15, "wood")
+    t.rect(1, 5, 14, 7, "wood_light")
+    t.rect(1, 8, 14, 8, "wood_dark")
+    for x in (3, 12):
+        t.rect(x, 5, x, 15, "gold_dark")
+    t.rect(7, 8, 8, 10, "gold")
+    t.rect(1, 15, 14, 15, "wood_dark")
 
 
 def wardrobe(part):
@@ -1051,16 +1145,19 @@ def canopy_bed(part):
             t.rect(0, 0, 15, 15, "white")
             t.rect(0, 0, 15, 3, "gold")
             t.rect(0, 4, 15, 5, "rose")
-            if part == "tl":
-                t.disc(12, 12, 4, "skin")
-                t.rect(8, 7, 15, 10, "gold_light")
-                t.put(11, 12, "ink")
-                t.put(13, 12, "ink")
-            else:
-                t.disc(3, 12, 4, "skin")
-                t.rect(0, 7, 7, 10, "gold_light")
-                t.put(2, 12, "ink")
-                t.put(4, 12, "ink")
+            # One sleeping face centred on the seam of the two head tiles: each
+            # tile draws its own half, drawn in the pair's coordinates (the
+            # right tile starts at 16).
+            shift = 0 if part == "tl" else -16
+            t.disc(16 + shift, 12, 4.6, "skin")
+            for x in (10, 11, 20, 21):  # hair framing the face on the pillow
+                t.rect(x + shift, 9, x + shift, 15, "gold")
+            t.rect(11 + shift, 7, 20 + shift, 9, "gold_light")
+            t.rect(12 + shift, 8, 19 + shift, 8, "gold")
+            for x in (13, 14, 17, 18):  # closed eyes
+                t.put(x + shift, 12, "skin_dark")
+            t.put(15 + shift, 15, "rose")
+            t.put(16 + shift, 15, "rose")
         elif part in ("ml", "mr"):
             t.rect(0, 0, 15, 15, "rose")
             t.rect(0, 0, 15, 2, "white")
@@ -1579,7 +1676,9 @@ SHEETS = [
         ("dog_cushion_l", dog_cushion("l")), ("dog_cushion_r", dog_cushion("r")),
         ("rope_toy", rope_toy), ("duck_toy", duck_toy), ("bone_pile", bone_pile), ("toy_basket", toy_basket),
         ("paw_rug", paw_rug),
-    ]),
+    ] + [(f"royal_bed_{part}", royal_bed(part)) for part in ("tl", "tr", "ml", "mr", "bl", "br")]
+      + [("nightstand", nightstand), ("armchair_blue", armchair("blue", "blue_dark")),
+         ("armchair_rose", armchair("rose", mix("rose", "wine", 0.4))), ("chest", chest)]),
     ("garden", [
         ("grass", grass(0)), ("grass2", grass(1)), ("grass_flowers", grass_flowers), ("path", path),
         ("road", road), ("hedge", hedge), ("tree_top", tree_top), ("tree_trunk", tree_trunk),
