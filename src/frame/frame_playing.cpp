@@ -10,6 +10,7 @@
 #include "combat/items.h"
 #include "combat/player.h"
 #include "combat/skill_casts.h"
+#include "enemies/enemy_update.h"
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
 #include "maps/map_change.h"
@@ -20,6 +21,19 @@
 #include "screen/transition.h"
 
 namespace {
+
+// The nine enemy slots of the room the player is in.
+Enemy (&RoomEnemies(GameState& game))[kEnemySlotCount] {
+    const int room = game.mapState.mapId >= 0 && game.mapState.mapId < kMapCount ? game.mapState.mapId : 0;
+    return game.enemies[room];
+}
+
+// The storm skill's hit box and frames left, which end a drag.
+StormArea StormOf(const EffectGroup& playerEffects) {
+    const Effect& storm = playerEffects.effects[kKindStorm][0];
+    return StormArea{static_cast<int>(storm.x), static_cast<int>(storm.y), storm.hitWidth, storm.hitHeight,
+                     storm.remaining};
+}
 
 // A fade ramp of the screen transition suspends the whole world update.
 bool FadeRampRunning(const GameState& game) { return game.transition.ramping == 1; }
@@ -72,6 +86,7 @@ void UpdateWorld(GameState& game) {
     EventRunningPrev = EventRunning;
     // 5a.6 UpdateNpcs.
     // 5a.7 UpdateEnemies for the nine enemies of the current map.
+    UpdateEnemies(RoomEnemies(game), game.player, StormOf(game.playerEffects));
     // 5a.8 Unless MenuOpen: the seven enemy attacks per slot, previousHp = hp,
     //      the skill steps, RunWrathTrap.
     if (MenuOpen != 1) RunCombat(game);
@@ -93,13 +108,18 @@ void DrawWorld(GameState& game) {
     DrawPlayer(game.player);
     // 5b.4 DrawNpc x 3.
     // 5b.5 DrawEnemy x 9, then eventEnemy.
+    for (Enemy& enemy : RoomEnemies(game)) DrawEnemy(enemy, game.characterSheets);
+    DrawEnemy(game.eventEnemy, game.characterSheets);
     // 5b.6 DrawLayer mapTop.
     DrawLayer(TileLayers[kMapTop], GameCamera);
     // 5b.7 DrawEffect for the player effects.
     DrawEffectGroup(game.playerEffects, game.effectSheets, GameCamera);
     // 5b.8 DrawEffect for the enemy effects.
     for (EffectGroup& group : game.enemyEffects) DrawEffectGroup(group, game.effectSheets, GameCamera);
-    // 5b.9 DrawAnimatorOnce for the death animations.
+    // 5b.9 DrawAnimatorOnce for the death animations: the enemies', eventEnemy's,
+    //      then the player's.
+    for (Enemy& enemy : RoomEnemies(game)) DrawAnimatorOnce(enemy.deathAnim, game.effectSheets, GameCamera);
+    DrawAnimatorOnce(game.eventEnemy.deathAnim, game.effectSheets, GameCamera);
     DrawAnimatorOnce(game.player.deathAnim, game.effectSheets, GameCamera);
     // 5b.10 DrawEffect for the wrath trap.
     DrawEffect(game.wrathTrapCircle, game.wrathTrap, game.wrathTrapEffectAnim, game.wrathTrapCastAnim,

@@ -24,6 +24,14 @@ int PlayerEffectRemaining(const GameState& game, int instance) {
     return game.playerEffects.effects[Kind][instance].remaining;
 }
 
+// The enemy attack (5..11) whose cast circle runs for slot s, or 0.
+int EnemyCasting(const GameState& game, int slot) {
+    for (int kind = 5; kind < kEffectKindCount; ++kind) {
+        if (game.enemyEffects[slot].circles[kind][0].remaining > 0) return kind;
+    }
+    return 0;
+}
+
 // One line per name: add a subsystem's values here as its records exist.
 constexpr StateName kStateNames[] = {
     {"frame", 0, [](const GameState&, int) { return FrameCount; }},
@@ -79,6 +87,7 @@ constexpr StateName kStateNames[] = {
      [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[10]; }},
     {"enemy.#.attack11", kEnemySlotCount,
      [](const GameState& game, int s) { return RoomEnemy(game, s).attackRequest[11]; }},
+    {"enemy.#.casting", kEnemySlotCount, EnemyCasting},
     {"eventEnemy.active", 0, [](const GameState& game, int) { return game.eventEnemy.active; }},
     {"eventEnemy.kind", 0, [](const GameState& game, int) { return game.eventEnemy.kind; }},
     {"eventEnemy.hp", 0, [](const GameState& game, int) { return game.eventEnemy.hp; }},
