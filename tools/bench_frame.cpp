@@ -2,7 +2,9 @@
 // the entrance hall and through its door into the great hall and back, frame by
 // frame through the same RunFrame the game runs (headless, so nothing waits for
 // the display). Prints the start-up time and the mean, 99th percentile and
-// worst frame, with and without the frames that change rooms.
+// worst frame, with and without the frames that change rooms. Then it warps into
+// the chess room, the busiest room with enemies, wakes all nine pieces and
+// times the frames while they hunt the player.
 //
 //   bench_frame [--help]
 //
@@ -11,6 +13,7 @@
 #include "frame/frame_loop.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
+#include "maps/map_change.h"
 #include "platform/key_codes.h"
 #include "platform/kit.h"
 
@@ -96,6 +99,31 @@ int main(int argc, char** argv) {
     PrintFrames("frames around a room change", roomChanges);
     std::printf("the walk ends in room %d at (%d, %d)\n", game->mapState.mapId, game->player.x,
                 game->player.y);
+
+    // The chess room with its nine pieces all hunting; the player cannot die,
+    // so every frame is a full one.
+    constexpr int kChessRoom = 3;
+    constexpr int kHuntFrames = 600;
+    std::memset(keys, 0, sizeof keys);
+    RequestWarp(kChessRoom, 608, 288);
+    for (int frame = 0; frame < 30; ++frame) RunFrame(*game, keys);
+    game->player.maxHp = 1 << 30;
+    game->player.hp = 1 << 30;
+    int awake = 0;
+    for (Enemy& enemy : game->enemies[kChessRoom]) {
+        if (enemy.active != 1) continue;
+        enemy.alert = kMaxAlert;
+        ++awake;
+    }
+    std::vector<double> hunting;
+    for (int frame = 0; frame < kHuntFrames; ++frame) {
+        const Clock::time_point begin = Clock::now();
+        RunFrame(*game, keys);
+        hunting.push_back(Milliseconds(Clock::now() - begin));
+    }
+    char label[64];
+    std::snprintf(label, sizeof label, "room %d, %d enemies hunting", game->mapState.mapId, awake);
+    PrintFrames(label, hunting);
     EndKit();
     return 0;
 }
