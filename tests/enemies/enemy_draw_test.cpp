@@ -115,3 +115,26 @@ TEST_F(EnemyDrawTest, UpdatingAndDrawingAFullRoomOfHuntersAllocatesNothing) {
     EXPECT_EQ(AllocationCount() - before, 0);
     FreeTileImages(mapState);
 }
+
+TEST_F(EnemyDrawTest, AHurtEnemyIsTintedOrangeAndTheTintEndsWithIt) {
+    Enemy rat = MakeEnemy(kKindRat, 96, 96);
+    DrawEnemy(rat, sheets);
+    const std::vector<std::uint32_t> plain = Screen();
+    ClearScreen();
+    rat.hurtTimer = 3;
+    DrawEnemy(rat, sheets);
+    const std::vector<std::uint32_t> hurt = Screen();
+    ClearScreen();
+    rat.hurtTimer = 0;
+    DrawEnemy(rat, sheets);
+    EXPECT_EQ(Screen(), plain) << "the tint must not outlast the hurt enemy's draw";
+    int tinted = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if ((plain[i] & 0xFFFFFF) == 0) continue;
+        const std::uint32_t blueBefore = plain[i] & 0xFF;
+        const std::uint32_t blueAfter = hurt[i] & 0xFF;
+        EXPECT_LE(blueAfter, blueBefore);
+        if (blueAfter < blueBefore) ++tinted;
+    }
+    EXPECT_GT(tinted, 50);
+}
