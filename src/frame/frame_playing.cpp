@@ -19,6 +19,8 @@
 #include "screen/darkness.h"
 #include "screen/letterbox.h"
 #include "screen/transition.h"
+#include "story/book_reader.h"
+#include "story/story_views.h"
 
 namespace {
 
@@ -130,6 +132,7 @@ void DrawWorld(GameState& game) {
     // 5b.13 In FadeMode 1, the letterbox bars.
     DrawLetterbox(game.interfaceImages[kMovieImage]);
     // 5b.14 DrawEndRoll.
+    DrawEndRoll(game.endRollRunner, game.fonts);
     // 5b.15 GameMenuStep.
     // 5b.16 Unless MenuOpen or EventRunning: StatusPanel, HotKeyPanel.
 }
@@ -139,9 +142,11 @@ void RunAlwaysSteps(GameState& game) {
     // 5c.1 StepScreenTransition.
     StepScreenTransition(game.transition, game.interfaceImages[kScreenImage]);
     // 5c.2 DrawMessageWindow.
+    DrawMessageWindow(game.messageRunner, game.player, game.fonts);
     // 5c.3 StepMusicFade.
     StepMusicFade(game.bgm);
     // 5c.4 DrawBook.
+    DrawBook(game.interfaceImages, game.fonts, game.bookRunner);
     // 5c.5 ProcessSoundRequests: the player, eventEnemy, then the nine enemies
     //      of the current map.
     SoundRequest* soundOwners[2 + kEnemySlotCount] = {game.player.sounds, game.eventEnemy.sounds};

@@ -12,6 +12,7 @@
 #include "maps/map_change.h"
 #include "maps/map_loader.h"
 #include "platform/kit.h"
+#include "story/story_views.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 17. Start-up form: LoadEnemyImages, under the white key in force.
     if (startUp) LoadEnemyImages(game.characterSheets);
     // 18. The three script runners; start-up form: the message runner's face images.
+    InitScriptRunner(game.messageRunner, kRunnerMessage);
+    if (startUp) LoadMessageFaces(game.messageRunner, game.player);
+    InitScriptRunner(game.bookRunner, kRunnerBook);
+    InitScriptRunner(game.endRollRunner, kRunnerEndRoll);
     // 19. The 16 events and eventAnims.
     // 20. darkness and transition. The darkness globals are left alone, so a
     //     change in progress goes on from the last target asked for.

@@ -19,6 +19,7 @@
 #include "screen/darkness.h"
 #include "screen/interface_images.h"
 #include "screen/transition.h"
+#include "story/script_runner.h"
 
 struct GameState {
     MapState mapState;
@@ -44,4 +45,7 @@ struct GameState {
     Item items[kItemCount];
     Skill skills[kSkillCount];
     SpriteSheet effectSheets[kEffectSheetCount];
+    ScriptRunner bookRunner;
+    ScriptRunner messageRunner;
+    ScriptRunner endRollRunner;
 };
