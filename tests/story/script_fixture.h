@@ -11,6 +11,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // Shift-JIS pieces the tests type.
@@ -18,7 +19,10 @@ inline const std::string kA = "\x82\xA0";          // "あ"
 inline const std::string kI = "\x82\xA2";          // "い"
 inline const std::string kWideSpace = "\x81\x40";  // "　", second byte "@"
 
-inline std::string ScriptPath(const char* name) { return ::testing::TempDir() + name; }
+// Test processes run side by side: each writes its own files.
+inline std::string ScriptPath(const char* name) {
+    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
 
 // Writes the lines (each ended with CR LF) to a temporary file; returns its path.
 inline std::string WriteScript(const std::vector<std::string>& lines, const char* name = "velmora_script.txt") {
