@@ -3,7 +3,7 @@
 # under tools/ and compares every generated file byte for byte with the one
 # committed under data/. Exit 1 on any difference.
 #
-# Usage: tools/check_regenerates.sh [pictures|effects|tiles|maps|sounds ...]
+# Usage: tools/check_regenerates.sh [pictures|effects|tiles|maps|texts|sounds ...]
 #        (default: all of them)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,12 +17,13 @@ generate() {
         effects) "$python" "$root/tools/art/make_effects.py" "$tmp" ;;
         tiles) "$python" "$root/tools/art/tiles/make_tiles.py" "$tmp/graph/tiles" ;;
         maps) "$python" "$root/tools/maps/build_maps.py" "$root/tools/maps/rooms" "$tmp/tmx" ;;
+        texts) "$python" "$root/tools/text/make_text.py" "$tmp/text" ;;
         sounds) "$root/tools/audio/make_audio.sh" "$tmp" ;;
         *) echo "check_regenerates: unknown kind '$1'" >&2; exit 2 ;;
     esac
 }
 
-kinds=${*:-pictures effects tiles maps sounds}
+kinds=${*:-pictures effects tiles maps texts sounds}
 for kind in $kinds; do
     generate "$kind" >/dev/null
 done
