@@ -7,6 +7,9 @@
 //   check_content                       the eleven maps of data/tmx/
 //   check_content --dir DIR             the MAP_*.txt files present in DIR
 //   check_content --positions FILE      another position list ("none": skip it)
+//   check_content --text DIR            only the script files present in DIR
+// Without --dir or --text the script files of data/text/ are checked too (check_text.cpp).
+#include "check_text.h"
 #include "content_check.h"
 #include "maps/map_loader.h"
 #include "maps/map_state.h"
@@ -401,13 +404,16 @@ void CheckPositions(const char* path, const Room* rooms) {
 
 int main(int argc, char** argv) {
     std::string dir;
+    std::string textDir;
     std::string positions = "tools/maps/positions.txt";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) dir = argv[++i];
         else if (!std::strcmp(argv[i], "--positions") && i + 1 < argc) positions = argv[++i];
+        else if (!std::strcmp(argv[i], "--text") && i + 1 < argc) textDir = argv[++i];
         else {
-            std::printf("usage: check_content [--dir DIR] [--positions FILE|none]\n"
-                        "Checks the room maps (data/tmx/ by default) with the game's reader.\n");
+            std::printf("usage: check_content [--dir DIR] [--positions FILE|none] [--text DIR]\n"
+                        "Checks the room maps (data/tmx/ by default) with the game's reader,\n"
+                        "and the script files (data/text/ by default).\n");
             return std::strcmp(argv[i], "--help") ? 2 : 0;
         }
     }
@@ -418,6 +424,13 @@ int main(int argc, char** argv) {
         std::printf("check_content: the kit could not start\n");
         return 2;
     }
+    if (!textDir.empty()) {
+        const int textProblems = CheckScriptTexts(textDir.c_str(), true);
+        EndKit();
+        std::printf("script files of %s checked, %d problems\n", textDir.c_str(), textProblems);
+        return textProblems == 0 ? 0 : 1;
+    }
+    if (dir.empty()) Problems += CheckScriptTexts("data/text", false);
     static Room rooms[kMapCount];
     int checked = 0;
     for (int id = 0; id < kMapCount; ++id) {
