@@ -8,8 +8,18 @@
 
 #include <cinttypes>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
+
+// A script names where its pictures and dumps go; make that folder if it is missing,
+// so a fresh build directory needs no preparation.
+void MakeParentFolder(const char* path) {
+    std::error_code ignored;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+}
 
 ScriptCommand Primitive(const ScriptCommand& from, ScriptOp op, std::int64_t number) {
     ScriptCommand command = from;
@@ -33,6 +43,7 @@ void RunInstant(ReplaySession& session, const ScriptCommand& command, GameState&
             session.keys[command.key] = 0;
             break;
         case ScriptOp::kScreenshot:
+            MakeParentFolder(command.text);
             if (SaveScreenshot(command.text) != 0) {
                 std::fprintf(stderr, "%s:%d: cannot write the screenshot %s\n", session.path, command.line,
                              command.text);
@@ -40,6 +51,7 @@ void RunInstant(ReplaySession& session, const ScriptCommand& command, GameState&
             }
             break;
         case ScriptOp::kDump:
+            MakeParentFolder(command.text);
             if (WriteStateDump(game, command.text) != 0) {
                 std::fprintf(stderr, "%s:%d: cannot write the dump %s\n", session.path, command.line, command.text);
                 ++session.failures;
