@@ -58,6 +58,16 @@ constexpr StateName kStateNames[] = {
     {"player.alive", 0, [](const GameState& game, int) { return game.player.alive; }},
     {"player.moving", 0, [](const GameState& game, int) { return game.player.moving; }},
     {"player.hurtTimer", 0, [](const GameState& game, int) { return game.player.hurtTimer; }},
+    // The three script runners: the message window, the book and the ending roll.
+    {"message.active", 0, [](const GameState& game, int) { return game.messageRunner.active; }},
+    {"message.line", 0, [](const GameState& game, int) { return game.messageRunner.line; }},
+    {"message.waiting", 0, [](const GameState& game, int) { return game.messageRunner.waiting; }},
+    {"message.choosing", 0, [](const GameState& game, int) { return game.messageRunner.choosing; }},
+    {"message.choiceCursor", 0, [](const GameState& game, int) { return game.messageRunner.choiceCursor; }},
+    {"message.face", 0, [](const GameState& game, int) { return game.messageRunner.face; }},
+    {"book.active", 0, [](const GameState& game, int) { return game.bookRunner.active; }},
+    {"book.line", 0, [](const GameState& game, int) { return game.bookRunner.line; }},
+    {"endRoll.active", 0, [](const GameState& game, int) { return game.endRollRunner.active; }},
     // The nine enemy slots of the current room.
     {"enemy.#.active", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).active; }},
     {"enemy.#.removed", kEnemySlotCount, [](const GameState& game, int s) { return RoomEnemy(game, s).removed; }},
