@@ -62,17 +62,24 @@ bool IsOpaque(Image& image) {
     return image.opacity == Opacity::kOpaque;
 }
 
-void ApplyDrawState(SDL_Texture* texture, Image& image, int transparent) {
+// Whether the draw blends; an image without a transparent pixel, drawn at full
+// alpha, blends to itself and is copied instead.
+bool DrawBlends(Image& image, int transparent) {
+    const bool blended = KitDraw.blendMode == kBlendAlpha;
+    // Without the transparent flag an opaque draw shows the keyed pixels too.
+    const bool blend = transparent != 0 || blended;
+    const int alpha = blended ? KitDraw.blendAlpha : 255;
+    return blend && !(alpha == 255 && KitDraw.fastDrawing && IsOpaque(image));
+}
+
+// Each texture keeps the blend mode it is drawn with where it can: changing a
+// texture's mode or the kind of its modulation makes the renderer rebuild (and
+// allocate) its blitter on the next draw.
+void ApplyDrawState(SDL_Texture* texture, bool blend) {
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(KitDraw.tintR), static_cast<Uint8>(KitDraw.tintG),
                            static_cast<Uint8>(KitDraw.tintB));
     const bool blended = KitDraw.blendMode == kBlendAlpha;
-    const int alpha = blended ? KitDraw.blendAlpha : 255;
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
-    // Without the transparent flag an opaque draw shows the keyed pixels too. An
-    // image without a transparent pixel, drawn at full alpha, blends to itself:
-    // it is copied instead.
-    bool blend = transparent != 0 || blended;
-    if (blend && alpha == 255 && KitDraw.fastDrawing && IsOpaque(image)) blend = false;
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blended ? KitDraw.blendAlpha : 255));
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
@@ -84,7 +91,13 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
     if (!DecodeTexture(image->texture)) return -1;
     // A blended draw without transparency shows the keyed pixels too.
     const bool unkeyed = transparent == 0 && KitDraw.blendMode == kBlendAlpha && KitTextures[image->texture].keyed;
-    SDL_Texture* texture = unkeyed ? UnkeyedTexture(image->texture) : KitTextures[image->texture].texture;
+    const bool blend = unkeyed || DrawBlends(*image, transparent);
+    SDL_Texture* texture = KitTextures[image->texture].texture;
+    if (unkeyed) {
+        texture = UnkeyedTexture(image->texture);
+    } else if (!blend && KitDraw.fastDrawing) {
+        texture = OpaqueTexture(image->texture);
+    }
     SDL_FRect destination = target;
     int flip = mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     // A rectangle given right to left or bottom to top draws the image reversed.
@@ -101,7 +114,7 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
     SDL_Rect source = image->rect;
     // A mirror without turning or scaling is a plain copy from a mirrored copy of
     // the picture; the general path would build and free surfaces on every draw.
-    if (KitDraw.fastDrawing && !unkeyed && flip == SDL_FLIP_HORIZONTAL && angle == 0.0 &&
+    if (KitDraw.fastDrawing && !unkeyed && blend && flip == SDL_FLIP_HORIZONTAL && angle == 0.0 &&
         destination.w == static_cast<float>(source.w) && destination.h == static_cast<float>(source.h)) {
         if (SDL_Texture* mirrored = MirroredTexture(image->texture)) {
             texture = mirrored;
@@ -109,10 +122,26 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
             flip = SDL_FLIP_NONE;
         }
     }
-    ApplyDrawState(texture, *image, transparent);
+    ApplyDrawState(texture, blend);
     const int result = SDL_RenderCopyExF(KitRenderer, texture, &source, &destination, angle * kDegreesPerRadian,
                                          centre, static_cast<SDL_RendererFlip>(flip));
     return result == 0 ? 0 : -1;
+}
+
+// The renderer keeps its queued draws in a pool that grows, by an allocation a
+// draw, whenever a frame queues more than any frame before it. Queuing more
+// draws than a frame makes, once at start-up, keeps playing frames from allocating.
+void WarmUpDrawQueue() {
+    constexpr int kQueuedDraws = 4096;
+    SDL_Texture* clear = SDL_CreateTexture(KitRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (clear == nullptr) return;
+    const std::uint32_t transparent = 0;
+    SDL_UpdateTexture(clear, nullptr, &transparent, 4);
+    SDL_SetTextureBlendMode(clear, SDL_BLENDMODE_BLEND);
+    const SDL_Rect target{0, 0, 1, 1};
+    for (int i = 0; i < kQueuedDraws; ++i) SDL_RenderCopy(KitRenderer, clear, nullptr, &target);
+    SDL_RenderFlush(KitRenderer);
+    SDL_DestroyTexture(clear);
 }
 
 }  // namespace
@@ -123,6 +152,7 @@ void InitKitImages() {
         FreeImages[i] = kMaxImages - 1 - i;  // lowest handles first
     }
     FreeImageCount = kMaxImages;
+    WarmUpDrawQueue();
 }
 
 void EndKitImages() {

@@ -31,6 +31,7 @@ void DestroyTexture(KitTexture& texture) {
     if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
     if (texture.mirrored != nullptr) SDL_DestroyTexture(texture.mirrored);
     if (texture.unkeyed != nullptr) SDL_DestroyTexture(texture.unkeyed);
+    if (texture.opaque != nullptr && texture.opaque != texture.texture) SDL_DestroyTexture(texture.opaque);
     std::free(texture.opaqueBits);
     texture = KitTexture{};
 }
@@ -194,6 +195,7 @@ bool DecodeTexture(int slot) {
     if (pixels == nullptr) return false;
     const bool opaque = MarkOpaquePixels(texture, pixels);
     if (texture.opaqueBits != nullptr) texture.texture = MakeTexture(pixels, opaque);
+    if (opaque) texture.opaque = texture.texture;
     SDL_FreeSurface(pixels);
     return texture.texture != nullptr;
 }
@@ -222,11 +224,21 @@ SDL_Texture* MirroredTexture(int slot) {
             row[right] = swap;
         }
     }
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture.texture, &mode);
-    texture.mirrored = MakeTexture(pixels, mode == SDL_BLENDMODE_NONE);
+    texture.mirrored = MakeTexture(pixels, false);
     SDL_FreeSurface(pixels);
     return texture.mirrored;
+}
+
+SDL_Texture* OpaqueTexture(int slot) {
+    KitTexture& texture = KitTextures[slot];
+    if (texture.opaque != nullptr || texture.texture == nullptr) {
+        return texture.opaque != nullptr ? texture.opaque : texture.texture;
+    }
+    if (SDL_Surface* pixels = DecodeKeyed(texture)) {
+        texture.opaque = MakeTexture(pixels, true);
+        SDL_FreeSurface(pixels);
+    }
+    return texture.opaque != nullptr ? texture.opaque : texture.texture;
 }
 
 SDL_Texture* UnkeyedTexture(int slot) {

@@ -20,6 +20,10 @@ struct KitTexture {
     bool decoded = false;        // pixels decoded (texture set, or decoding failed)
     SDL_Texture* texture = nullptr;
     SDL_Texture* mirrored = nullptr;  // left-right mirror, made on the first mirrored draw
+    // The picture in the window's format, for copying its opaque images: the
+    // texture itself when it has no transparent pixel, else a copy made on the
+    // first such draw.
+    SDL_Texture* opaque = nullptr;
     // A picture that had pixels of the colour key: the key is baked into the
     // texture's alpha, which blending would apply, so a blended draw that asks
     // for no transparency uses a copy without the key, made on its first such draw.
@@ -49,6 +53,9 @@ bool DecodeTexture(int slot);
 bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect);
 // The mirrored copy of a decoded slot, made on first use; null if it cannot be made.
 SDL_Texture* MirroredTexture(int slot);
+// The slot's texture in the window's format (see KitTexture::opaque); the
+// ordinary texture if it cannot be made.
+SDL_Texture* OpaqueTexture(int slot);
 // The copy without the colour key of a decoded slot, made on first use; the
 // keyed texture if it cannot be made.
 SDL_Texture* UnkeyedTexture(int slot);
