@@ -1,20 +1,32 @@
-// Measures whole playing frames of the real game: start-up, then a walk around
-// the entrance hall and through its door into the great hall and back, frame by
-// frame through the same RunFrame the game runs (headless, so nothing waits for
-// the display). Prints the start-up time and the mean, 99th percentile and
-// worst frame, with and without the frames that change rooms. Then it warps into
-// the chess room, the busiest room with enemies, wakes all nine pieces and
-// times the frames while they hunt the player.
+// Measures the real game against its speed and memory goals, in one run:
+//
+// - start-up to the first finished frame, headless and with a sound device;
+// - the whole playing frame in a fixed view of each room the castle walk
+//   reaches (the player standing still where the walk enters it), with pixels;
+// - the castle walk (tests/replays/castle_walk.txt) frame by frame with pixels:
+//   steady frames, the frames that load a room (first and later visits), and
+//   the heap allocations of every steady frame;
+// - the same walk headless as replays run it (no pixels unless a screenshot
+//   reads the frame), in frames a second and times real time;
+// - combat in the chess room: the nine pieces hunting, the busiest battle that
+//   can be staged, every attack on every slot, with their heap allocations;
+// - peak memory, headless and with a sound device.
+//
+// Times are also given as a share of the 16.7 ms a frame lasts at 60 frames a
+// second. The measurements with a sound device and the headless replay run in
+// fresh processes of this program, so that each starts cold.
 //
 //   bench_frame [--help]
 //
-// Run it from the project root (the game reads data/ from there), from a
-// Release build. Times move 10-20 % between runs on shared machines.
+// Run it from the project root, from a Release build; compare builds in one
+// sitting, as times move 10-20 % between runs on shared machines.
+#include "allocation_counter.h"
 #include "combat/effect_draw.h"
 #include "combat/skills.h"
 #include "frame/frame_loop.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
+#include "frame/replay.h"
 #include "maps/camera.h"
 #include "maps/map_change.h"
 #include "platform/key_codes.h"
@@ -24,44 +36,161 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
+
+// Present in builds whose kit can skip producing pixels.
+int SetPixelsSkipped(int skipped) __attribute__((weak));
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Leg {
-    int key;     // scan code held, or 0 for none
-    int frames;  // how long
-};
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr char kWalk[] = "tests/replays/castle_walk.txt";
+constexpr int kViewFrames = 240;      // frames measured standing in each room
+constexpr int kSettleFrames = 1;      // after a room change, before a view is measured
+constexpr int kSoundFrames = 120;
+constexpr int kCalmBeforeSteady = 3;  // calm frames before the steady ones begin     // frames run with a sound device after start-up
 
-// From the new game's start (288, 608) in room 0: a loop about the hall back to
-// the start, then up the nave through the door into room 1 and straight back.
-constexpr Leg kRoute[] = {
-    {kKeyLeft, 32}, {kKeyUp, 32}, {kKeyRight, 64}, {kKeyDown, 32}, {kKeyLeft, 32},
-    {kKeyUp, 129},  {0, 24},      {kKeyDown, 1},   {0, 24},        {kKeyDown, 64},
-};
+const Clock::time_point ProgramStart = Clock::now();
 
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
+// Processor time of the whole process (all threads) so far: start-up on a busy
+// shared machine waits for the processor, and this leaves the waiting out.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void PrintFrames(const char* label, std::vector<double> times) {
-    if (times.empty()) return;
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+long PeakMemoryKib() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return -1;
+    char line[256];
+    long peak = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::strtol(line + 6, nullptr, 10);
+    }
+    std::fclose(status);
+    return peak;
+}
+
+struct Summary {
+    std::size_t count = 0;
+    double median = 0;
+    double p99 = 0;
+    double worst = 0;
+    double mean = 0;
+};
+
+Summary Summarise(std::vector<double> times) {
+    Summary summary;
+    if (times.empty()) return summary;
     std::sort(times.begin(), times.end());
+    summary.count = times.size();
+    summary.median = times[times.size() / 2];
+    summary.p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    summary.worst = times.back();
     double sum = 0;
     for (const double time : times) sum += time;
-    const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    std::printf("%-28s %5zu frames  mean %.3f ms  p99 %.3f ms  worst %.3f ms\n", label, times.size(),
-                sum / static_cast<double>(times.size()), p99, times.back());
+    summary.mean = sum / static_cast<double>(times.size());
+    return summary;
 }
 
+void PrintRow(const char* what, double ms, const char* goal) {
+    std::printf("%-52s %9.3f ms  %6.1f %% of a frame   goal %s\n", what, ms, 100.0 * ms / kFrameMs, goal);
+}
+
+bool StartGame(bool headless, std::unique_ptr<GameState>* game) {
+    if (StartKit(headless) != 0) return false;
+    *game = std::make_unique<GameState>();
+    ResetGameState(**game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    return true;
+}
+
+bool StartWalk(ReplaySession* walk) {
+    char error[512];
+    if (StartReplay(kWalk, walk, error, sizeof error)) return true;
+    std::fprintf(stderr, "bench_frame: %s\n", error);
+    return false;
+}
+
+// The castle walk headless as the replay tests run it; prints what the parent reads.
+int MeasureSkippedWalk() {
+    std::unique_ptr<GameState> game;
+    if (!StartGame(true, &game)) return 1;
+    ReplaySession walk;
+    if (!StartWalk(&walk)) return 1;
+    if (SetPixelsSkipped != nullptr) SetPixelsSkipped(1);
+    int frames = 0;
+    const Clock::time_point begin = Clock::now();
+    while (PrepareReplayFrame(walk, *game)) {
+        if (RunFrame(*game, walk.keys) != FrameResult::kContinue) break;
+        ++frames;
+    }
+    const double seconds = Milliseconds(Clock::now() - begin) / 1000.0;
+    std::printf("frames %d seconds %.6f peak %ld failures %d\n", frames, seconds, PeakMemoryKib(), walk.failures);
+    EndKit();
+    return 0;
+}
+
+// Start-up with the dummy video and audio drivers: a real mixer, music streams
+// and sound effects, and frame pacing; then the title and the first room.
+int MeasureSoundStart(int argc) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (StartKit(false) != 0) return 1;
+    const double kitStarted = Milliseconds(Clock::now() - ProgramStart);
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    const double loaded = Milliseconds(Clock::now() - ProgramStart);
+    std::uint8_t keys[256] = {};
+    RunFrame(*game, keys);
+    const double startup = Milliseconds(Clock::now() - ProgramStart);
+    const double startupCpu = CpuMilliseconds();
+    if (argc > 2) std::fprintf(stderr, "kit %.1f ms, assets %.1f ms, first frame %.1f ms\n", kitStarted, loaded - kitStarted, startup - loaded);
+    for (int frame = 0; frame < kSoundFrames; ++frame) {
+        keys[0x39] = frame == 10 ? 1 : 0;  // Space leaves the title
+        RunFrame(*game, keys);
+    }
+    std::printf("startup %.3f cpu %.3f peak %ld\n", startup, startupCpu, PeakMemoryKib());
+    EndKit();
+    return 0;
+}
+
+// Runs this program again with one argument and reads the numbers it prints.
+bool RunChild(const char* self, const char* argument, const char* format, int fields, double* a, double* b,
+              double* c) {
+    const std::string command = std::string("'") + self + "' " + argument;
+    std::FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr) return false;
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, child) != nullptr;
+    const int status = pclose(child);
+    return read && status == 0 && std::sscanf(line, format, a, b, c) == fields;
+}
+
+// Combat frames, with their heap allocations counted.
+std::uint64_t CombatAllocations = 0;
+int CombatAllocatingFrames = 0;
+
 double RunTimedFrame(GameState& game, const std::uint8_t* keys) {
+    const std::uint64_t before = HeapAllocations.load();
     const Clock::time_point begin = Clock::now();
     RunFrame(game, keys);
-    return Milliseconds(Clock::now() - begin);
+    const double ms = Milliseconds(Clock::now() - begin);
+    const std::uint64_t made = HeapAllocations.load() - before;
+    CombatAllocations += made;
+    CombatAllocatingFrames += made > 0 ? 1 : 0;
+    return ms;
 }
 
 bool EverySkillRuns(const GameState& game) {
@@ -76,13 +205,18 @@ bool EverySkillRuns(const GameState& game) {
 }
 
 // The chess room: idle frames, then the staged battle.
-void BenchChessRoom(GameState& game) {
+void BenchChessRoom(GameState& game, std::vector<double>* hunting, std::vector<double>* battle,
+                    std::vector<double>* allSkills, std::vector<double>* overload, double* idleInstanceNs) {
     std::uint8_t keys[256] = {};
     RequestWarp(3, 352, 288);
     for (int frame = 0; frame < 30; ++frame) RunFrame(game, keys);
-    std::vector<double> plain;
-    for (int frame = 0; frame < 120; ++frame) plain.push_back(RunTimedFrame(game, keys));
-    PrintFrames("chess room, plain", plain);
+    // The nine pieces all hunting; the player cannot die, so every frame is a full one.
+    game.player.maxHp = 1 << 30;
+    game.player.hp = 1 << 30;
+    for (Enemy& enemy : game.enemies[game.mapState.mapId]) {
+        if (enemy.active == 1) enemy.alert = kMaxAlert;
+    }
+    for (int frame = 0; frame < 600; ++frame) hunting->push_back(RunTimedFrame(game, keys));
 
     for (Skill& skill : game.skills) skill.learned = 1;
     BindHotKey(1, kSkillStorm);
@@ -94,8 +228,6 @@ void BenchChessRoom(GameState& game) {
     const int castKeys[] = {kKeyA, kKeyS, kKeyS, kKeyD, kKeyF};
     int nextCast = 0;
     bool fired = false;
-    std::vector<double> battle;
-    std::vector<double> allSkills;
     for (int frame = 0; frame < 400; ++frame) {
         std::memset(keys, 0, sizeof keys);
         if (PlayerCasting == 0 && nextCast < 5 && frame % 2 == 0) {
@@ -117,23 +249,19 @@ void BenchChessRoom(GameState& game) {
         }
         game.player.hp = game.player.maxHp;  // the player outlives the battle
         const double time = RunTimedFrame(game, keys);
-        battle.push_back(time);
-        if (EverySkillRuns(game)) allSkills.push_back(time);
+        battle->push_back(time);
+        if (EverySkillRuns(game)) allSkills->push_back(time);
     }
-    PrintFrames("chess room, every attack", battle);
     // The same frames with every attack of every kind on all nine slots, far
     // more than any room holds: the heaviest the effect tables can draw.
-    std::vector<double> overload;
     for (int frame = 0; frame < 200; ++frame) {
         std::memset(keys, 0, sizeof keys);
         for (Enemy& enemy : game.enemies[game.mapState.mapId]) {
             for (int attack = 5; attack <= 11; ++attack) enemy.attackRequest[attack] = 1;
         }
         game.player.hp = game.player.maxHp;
-        overload.push_back(RunTimedFrame(game, keys));
+        overload->push_back(RunTimedFrame(game, keys));
     }
-    PrintFrames("  ... with all five skills", allSkills);
-    PrintFrames("all seven attacks on every slot", overload);
 
     // An idle effect instance, drawn: the two tests of its circle and itself.
     static EffectGroup idle;
@@ -141,81 +269,192 @@ void BenchChessRoom(GameState& game) {
     constexpr int kRounds = 2000;
     const Clock::time_point begin = Clock::now();
     for (int round = 0; round < kRounds; ++round) DrawEffectGroup(idle, game.effectSheets, GameCamera);
-    const double perInstance = Milliseconds(Clock::now() - begin) * 1e6 / (kRounds * 108.0);
-    std::printf("an idle effect instance drawn: %.2f ns (1080 a frame: %.4f ms)\n", perInstance,
-                perInstance * 1080 / 1e6);
+    *idleInstanceNs = Milliseconds(Clock::now() - begin) * 1e6 / (kRounds * 108.0);
 }
+
+struct RoomView {
+    int room = -1;
+    std::vector<double> times;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--skipped-walk") == 0) return MeasureSkippedWalk();
+    if (argc > 1 && std::strcmp(argv[1], "--sound-start") == 0) return MeasureSoundStart(argc);
     if (argc > 1) {
-        std::puts("bench_frame: times start-up and whole playing frames of the real game, headless.\n"
-                  "Run from the project root; takes no arguments.");
+        std::puts("bench_frame: measures start-up, frames, room changes, replay speed, allocations and\n"
+                  "peak memory of the real game. Run from the project root; takes no arguments.");
         return std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
-    const Clock::time_point started = Clock::now();
-    if (StartKit(true) != 0) {
+
+    std::unique_ptr<GameState> game;
+    if (!StartGame(true, &game)) {
         std::fputs("bench_frame: the kit did not start\n", stderr);
         return 1;
     }
-    auto game = std::make_unique<GameState>();
-    ResetGameState(*game, ResetForm::kStartUp);
-    SelectDrawTarget(kBackBuffer);
-    std::printf("start-up to the first frame: %.1f ms\n", Milliseconds(Clock::now() - started));
+    const double headlessStart = Milliseconds(Clock::now() - ProgramStart);
+    const double headlessStartCpu = CpuMilliseconds();
+    ReplaySession walk;
+    if (!StartWalk(&walk)) return 1;
 
-    // Leave the title the way a player does.
-    std::uint8_t keys[256] = {};
-    RunFrame(*game, keys);
-    keys[kKeySpace] = 1;
-    RunFrame(*game, keys);
-    keys[kKeySpace] = 0;
-
+    // The walk with pixels, standing still for a while in each room it enters.
     std::vector<double> steady;
-    std::vector<double> roomChanges;
-    for (const Leg& leg : kRoute) {
-        for (int frame = 0; frame < leg.frames; ++frame) {
-            std::memset(keys, 0, sizeof keys);
-            if (leg.key != 0) keys[leg.key] = 1;
-            // A change is pending from the frame that finds the exit to the one that
-            // loads the new room; the ramps either side are ordinary frames.
-            const bool changing = game->mapState.changePending == 1;
-            const Clock::time_point begin = Clock::now();
-            RunFrame(*game, keys);
-            const double time = Milliseconds(Clock::now() - begin);
-            (changing || game->mapState.changePending == 1 ? roomChanges : steady).push_back(time);
-        }
-    }
-    PrintFrames("playing frames", steady);
-    PrintFrames("frames around a room change", roomChanges);
-    std::printf("the walk ends in room %d at (%d, %d)\n", game->mapState.mapId, game->player.x,
-                game->player.y);
-
-    // The chess room with its nine pieces all hunting; the player cannot die,
-    // so every frame is a full one.
-    constexpr int kChessRoom = 3;
-    constexpr int kHuntFrames = 600;
-    std::memset(keys, 0, sizeof keys);
-    RequestWarp(kChessRoom, 608, 288);
-    for (int frame = 0; frame < 30; ++frame) RunFrame(*game, keys);
-    game->player.maxHp = 1 << 30;
-    game->player.hp = 1 << 30;
-    int awake = 0;
-    for (Enemy& enemy : game->enemies[kChessRoom]) {
-        if (enemy.active != 1) continue;
-        enemy.alert = kMaxAlert;
-        ++awake;
-    }
-    std::vector<double> hunting;
-    for (int frame = 0; frame < kHuntFrames; ++frame) {
+    std::vector<double> firstLoads;
+    std::vector<double> laterLoads;
+    std::vector<RoomView> views;
+    std::uint64_t steadyAllocations = 0;
+    std::uint64_t worstFrameAllocations = 0;
+    int allocatingFrames = 0;
+    bool visited[16] = {};
+    int settle = -1;
+    int calmFrames = 0;
+    const std::uint8_t idleKeys[256] = {};
+    int walkFrames = 0;
+    double walkMs = 0;
+    const auto timeFrame = [&](const std::uint8_t* keys, double* ms, std::uint64_t* allocations) {
+        const std::uint64_t before = HeapAllocations.load();
         const Clock::time_point begin = Clock::now();
         RunFrame(*game, keys);
-        hunting.push_back(Milliseconds(Clock::now() - begin));
+        *ms = Milliseconds(Clock::now() - begin);
+        *allocations = HeapAllocations.load() - before;
+    };
+    while (PrepareReplayFrame(walk, *game)) {
+        const int roomBefore = game->mapState.mapId;
+        const bool changeBefore = game->mapState.changePending == 1;
+        const int transitionBefore = game->transition.active;
+        double ms = 0;
+        std::uint64_t allocations = 0;
+        timeFrame(walk.keys, &ms, &allocations);
+        ++walkFrames;
+        walkMs += ms;
+        const int room = game->mapState.mapId;
+        if (room != roomBefore || (changeBefore && game->mapState.changePending == 0)) {
+            (visited[room & 15] ? laterLoads : firstLoads).push_back(ms);
+            visited[room & 15] = true;
+            settle = kSettleFrames;
+            calmFrames = 0;
+            continue;
+        }
+        // Steady: in play, no room change or fade under way, and none in the
+        // frames just before (which show pictures for the first time).
+        const bool calm = !changeBefore && game->mapState.changePending == 0 && GameMode == kGameModePlaying &&
+                          transitionBefore == 0 && game->transition.active == 0;
+        calmFrames = calm ? calmFrames + 1 : 0;
+        if (calmFrames <= kCalmBeforeSteady) continue;
+        steady.push_back(ms);
+        steadyAllocations += allocations;
+        if (allocations > 0) ++allocatingFrames;
+        worstFrameAllocations = std::max(worstFrameAllocations, allocations);
+        // A view is measured once the fade is over, between two of the walk's
+        // steps (the player standing on a whole tile), so the walk goes on as written.
+        if (settle > 0) --settle;
+        if (settle == 0 && game->player.x % 32 == 0 && game->player.y % 32 == 0) {
+            settle = -1;
+            bool measured = false;
+            for (const RoomView& view : views) measured = measured || view.room == room;
+            if (measured) continue;
+            RoomView view;
+            view.room = room;
+            for (int frame = 0; frame < kViewFrames; ++frame) {
+                timeFrame(idleKeys, &ms, &allocations);
+                view.times.push_back(ms);
+            }
+            views.push_back(view);
+        }
     }
-    char label[64];
-    std::snprintf(label, sizeof label, "room %d, %d enemies hunting", game->mapState.mapId, awake);
-    PrintFrames(label, hunting);
-    BenchChessRoom(*game);
+    // Combat in the chess room, after the walk: the pieces hunting, then the
+    // busiest battle that can be staged (every skill and the pieces' attacks),
+    // then every attack of every kind on all nine slots.
+    std::vector<double> hunting;
+    std::vector<double> battle;
+    std::vector<double> allSkills;
+    std::vector<double> overload;
+    double idleInstanceNs = 0;
+    const int walkEndRoom = game->mapState.mapId;
+    const int walkEndX = game->player.x;
+    const int walkEndY = game->player.y;
+    BenchChessRoom(*game, &hunting, &battle, &allSkills, &overload, &idleInstanceNs);
+    const long headlessPeak = PeakMemoryKib();
     EndKit();
+
+    double skippedFrames = 0;
+    double skippedSeconds = 0;
+    double skippedPeak = 0;
+    const bool skippedRan =
+        RunChild(argv[0], "--skipped-walk", "frames %lf seconds %lf peak %lf", 3, &skippedFrames, &skippedSeconds,
+                 &skippedPeak);
+    double soundStart = 0;
+    double soundStartCpu = 0;
+    double soundPeak = 0;
+    const bool soundRan =
+        RunChild(argv[0], "--sound-start", "startup %lf cpu %lf peak %lf", 3, &soundStart, &soundStartCpu, &soundPeak);
+
+    std::printf("frame budget: %.1f ms (60 frames a second); percentages are of that\n\n", kFrameMs);
+    std::printf("%-52s %9.1f ms  (processor %.1f ms)   goal <= 300 ms\n", "start-up to the first frame, headless",
+                headlessStart, headlessStartCpu);
+    if (soundRan) {
+        std::printf("%-52s %9.1f ms  (processor %.1f ms)   goal <= 300 ms\n",
+                    "start-up to the first frame, with a sound device", soundStart, soundStartCpu);
+    } else {
+        std::puts("start-up with a sound device: the measuring process failed");
+    }
+
+    std::puts("\nwhole playing frame, standing in each room (median, p99):");
+    const RoomView* busiest = nullptr;
+    for (const RoomView& view : views) {
+        const Summary s = Summarise(view.times);
+        std::printf("  room %-2d  median %7.3f ms (%5.1f %%)  p99 %7.3f ms  worst %7.3f ms\n", view.room, s.median,
+                    100.0 * s.median / kFrameMs, s.p99, s.worst);
+        if (busiest == nullptr || s.median > Summarise(busiest->times).median) busiest = &view;
+    }
+    if (busiest != nullptr) {
+        char label[64];
+        std::snprintf(label, sizeof label, "whole playing frame, busiest view (room %d), median", busiest->room);
+        PrintRow(label, Summarise(busiest->times).median, "<= 1 ms");
+    }
+    const Summary walkSteady = Summarise(steady);
+    PrintRow("steady frames of the walk, median", walkSteady.median, "<= 1 ms");
+    PrintRow("steady frames of the walk, p99", walkSteady.p99, "");
+
+    const Summary first = Summarise(firstLoads);
+    const Summary later = Summarise(laterLoads);
+    PrintRow("room change frame, first visit, worst", first.worst, "<= 4 ms");
+    PrintRow("room change frame, first visit, mean", first.mean, "");
+    PrintRow("room change frame, later visits, worst", later.worst, "<= 4 ms");
+
+    std::printf("%-52s %9.0f frames/s  (%.0fx real time, %d frames)\n", "replay with pixels (every frame drawn)",
+                walkMs > 0 ? 1000.0 * walkFrames / walkMs : 0, walkMs > 0 ? 1000.0 * walkFrames / walkMs / 60.0 : 0,
+                walkFrames);
+    if (skippedRan && skippedSeconds > 0) {
+        std::printf("%-52s %9.0f frames/s  (%.0fx real time)   goal >= 6000 frames/s%s\n",
+                    "headless replay speed (the castle walk)", skippedFrames / skippedSeconds,
+                    skippedFrames / skippedSeconds / 60.0,
+                    SetPixelsSkipped != nullptr ? "" : "  (this build draws every frame)");
+    }
+
+    std::printf("%-52s %9.1f MiB   goal <= 100 MiB\n", "peak memory, headless (walk with pixels)", headlessPeak / 1024.0);
+    if (skippedRan) std::printf("%-52s %9.1f MiB\n", "peak memory, headless replay", skippedPeak / 1024.0);
+    if (soundRan) std::printf("%-52s %9.1f MiB   goal <= 150 MiB\n", "peak memory with a sound device", soundPeak / 1024.0);
+
+    std::printf("%-52s %9llu in %zu frames (%d frames allocate, at most %llu in one)   goal 0\n",
+                "heap allocations in steady frames of the walk", static_cast<unsigned long long>(steadyAllocations),
+                steady.size(), allocatingFrames, static_cast<unsigned long long>(worstFrameAllocations));
+    std::puts("\ncombat in the chess room (median, p99):");
+    const auto combatRow = [](const char* what, const std::vector<double>& times, const char* goal) {
+        const Summary s = Summarise(times);
+        std::printf("  %-40s %5zu frames  median %7.3f ms (%5.1f %%)  p99 %7.3f ms   goal %s\n", what, s.count,
+                    s.median, 100.0 * s.median / kFrameMs, s.p99, goal);
+    };
+    combatRow("nine pieces hunting", hunting, "<= 1 ms");
+    combatRow("every skill and the pieces' attacks", battle, "<= 2 ms");
+    combatRow("  ... while all five skills run", allSkills, "<= 2 ms");
+    combatRow("all seven attacks on every slot", overload, "");
+    std::printf("  %-40s %llu in %d frames\n", "heap allocations in these frames",
+                static_cast<unsigned long long>(CombatAllocations), CombatAllocatingFrames);
+    std::printf("  an idle effect instance drawn: %.2f ns (1080 a frame: %.4f ms)\n", idleInstanceNs,
+                idleInstanceNs * 1080 / 1e6);
+    std::printf("\nthe walk ends in room %d at (%d, %d) with %d failed expect lines\n", walkEndRoom, walkEndX,
+                walkEndY, walk.failures);
     return 0;
 }

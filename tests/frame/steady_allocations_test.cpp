@@ -1,0 +1,68 @@
+// A walk through the rooms with every frame drawn: once a room has settled (no
+// room change, no fade, and a few calm frames in which pictures are shown for
+// the first time), a frame makes no heap allocation at all, in the game, the
+// kit or SDL.
+#include <gtest/gtest.h>
+
+#include "allocation_counter.h"
+#include "frame/frame_loop.h"
+#include "frame/game_start.h"
+#include "frame/mode_flags.h"
+#include "frame/replay.h"
+#include "platform/kit.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kCalmBeforeSteady = 3;
+
+bool Calm(const GameState& game) {
+    return GameMode == kGameModePlaying && game.mapState.changePending == 0 && game.transition.active == 0;
+}
+
+}  // namespace
+
+TEST(SteadyAllocationsTest, ASteadyFrameOfAWalkThroughTheRoomsAllocatesNothing) {
+    // The counter sees allocations at all.
+    const std::uint64_t counted = HeapAllocations.load();
+    delete new volatile int(3);
+    ASSERT_GT(HeapAllocations.load(), counted);
+
+    ASSERT_EQ(StartKit(true), 0);
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    ReplaySession walk;
+    char error[512] = {};
+    ASSERT_TRUE(StartReplay("tests/replays/castle_walk.txt", &walk, error, sizeof error)) << error;
+
+    int calmFrames = 0;
+    int steadyFrames = 0;
+    bool roomsSeen[16] = {};
+    std::string allocating;
+    while (PrepareReplayFrame(walk, *game)) {
+        const bool calmBefore = Calm(*game);
+        const int roomBefore = game->mapState.mapId;
+        const std::uint64_t before = HeapAllocations.load();
+        RunFrame(*game, walk.keys);
+        const std::uint64_t made = HeapAllocations.load() - before;
+        const bool calm = calmBefore && Calm(*game) && game->mapState.mapId == roomBefore;
+        calmFrames = calm ? calmFrames + 1 : 0;
+        if (calmFrames <= kCalmBeforeSteady) continue;
+        ++steadyFrames;
+        roomsSeen[game->mapState.mapId & 15] = true;
+        if (made > 0 && allocating.size() < 400) {
+            allocating += "frame " + std::to_string(FrameCount) + " in room " + std::to_string(game->mapState.mapId) +
+                          ": " + std::to_string(made) + "\n";
+        }
+    }
+    EndKit();
+    EXPECT_EQ(walk.failures, 0) << "the walk went astray";
+    EXPECT_GT(steadyFrames, 1000);
+    int rooms = 0;
+    for (const bool seen : roomsSeen) rooms += seen ? 1 : 0;
+    EXPECT_GE(rooms, 6);
+    EXPECT_EQ(allocating, "") << "steady frames that allocated";
+}
