@@ -23,6 +23,11 @@ int RunGame(const LaunchOptions& options) {
         }
     }
 
+    char searched[4096];
+    if (FindDataFolder(searched, sizeof searched) != 0) {
+        std::fprintf(stderr, "velmora: cannot find the game's data folder; looked in:\n%s", searched);
+        return -1;
+    }
     if (StartKit(options.headless) != 0) return -1;
 
     // A replay starts from a known seed (its script may set another); a game

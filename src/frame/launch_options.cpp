@@ -7,10 +7,17 @@
 
 const char kLaunchUsage[] =
     "usage: velmora [--headless] [--replay FILE] [--record FILE] [--seed N]\n"
+    "       velmora --help | --version\n"
+    "With no arguments: the game, in a window (Alt+Enter or F11: fullscreen;\n"
+    "F12: a screenshot). It reads its data beside the program or in the\n"
+    "installed share/velmora/ folder, and keeps saves and settings in\n"
+    "~/.local/share/velmora/ (VELMORA_USER_DIR overrides that folder).\n"
     "  --headless       no window, no sound, frames as fast as the machine allows\n"
     "  --replay FILE    take the keys from a replay script (see docs/replays.md)\n"
     "  --record FILE    write the keys played as a replay script\n"
     "  --seed N         seed the random numbers (0..4294967295)\n";
+
+const char kVersionText[] = "Velmora ver1.03 (SDL2 port " VELMORA_PORT_VERSION ")\n";
 
 namespace {
 
@@ -38,6 +45,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* option
             options->headless = true;
         } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
             options->help = true;
+        } else if (std::strcmp(argument, "--version") == 0) {
+            options->version = true;
         } else if (std::strcmp(argument, "--replay") == 0) {
             if (!CopyPath(value, options->replayPath, argument, error, errorSize)) return false;
             ++i;

@@ -12,9 +12,11 @@ struct LaunchOptions {
     char replayPath[kMaxLaunchPath] = {};  // empty: keys from the keyboard
     char recordPath[kMaxLaunchPath] = {};  // empty: no recording
     bool help = false;
+    bool version = false;
 };
 
 // False with a message naming the fault for arguments it does not understand.
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* options, char* error, int errorSize);
 
 extern const char kLaunchUsage[];
+extern const char kVersionText[];

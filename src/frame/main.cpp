@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
         std::fputs(kLaunchUsage, stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(kVersionText, stdout);
+        return 0;
+    }
     return RunGame(options);
 }
 

@@ -23,8 +23,27 @@ int SetWindowIconId(int iconId);
 // audio device, no frame pacing (frames run as fast as the machine allows).
 struct KitOptions {
     bool headless = false;
+    // Read game controllers into the keyboard snapshot. Always on with a
+    // window; headless only when asked (the tests' virtual pads).
+    bool gamepads = false;
 };
 void SetKitOptions(const KitOptions& options);
+
+// Finds the folder that holds the game's data/: beside the executable (a build
+// keeps a link to the source tree's data/ there), then share/velmora/ beside
+// the executable's bin/ folder, then the share folder the build installs into.
+// 0 when found: from then on every "data/..." path the game opens is read
+// there, whatever the current directory. -1 when none has it; searched then
+// lists the folders looked in, one a line. Without this call "data/..." paths
+// are read from the current directory.
+int FindDataFolder(char* searched, int searchedSize);
+
+// The path of a file in the user's own folder, where saves and settings live:
+// VELMORA_USER_DIR when that is set (tests point it at a scratch folder), else
+// SDL's preference path (~/.local/share/velmora/ on Linux). The folder itself is
+// made if missing, the file's subfolders are not. 0, or -1 when there is no
+// such folder or the path does not fit in size bytes.
+int UserFilePath(const char* name, char* path, int size);
 
 int InitKit();  // 0, or -1 on failure
 int EndKit();
@@ -105,3 +124,12 @@ int CloseFile(int handle);
 int SaveScreenshot(const char* path);
 // The same frame as 640 x 480 pixels 0xAARRGGBB, row by row (for tests).
 int ReadScreenPixels(std::uint32_t* pixels);
+
+// For tests: a virtual game controller that SDL reports as plugged in (it is
+// opened by the next PumpMessages, as a real one would be). Buttons and axes
+// are those of platform/gamepad_keys.h; a trigger takes 0..32767. A pad
+// number, or -1; the setters and the detach return 0 or -1.
+int AttachVirtualGamepad();
+int SetVirtualGamepadButton(int pad, int button, int held);
+int SetVirtualGamepadAxis(int pad, int axis, int value);
+int DetachVirtualGamepad(int pad);

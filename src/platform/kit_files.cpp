@@ -2,6 +2,7 @@
 // line rules can look ahead: only CR LF ends a line (a lone CR or LF is part of
 // the line), a line longer than the buffer comes back in pieces, and a
 // double-byte Shift-JIS character is never split between two pieces.
+#include "platform/data_path.h"
 #include "platform/kit.h"
 #include "platform/shift_jis.h"
 
@@ -35,6 +36,8 @@ bool IsCrLfAt(const TextFile& file, std::size_t at) {
 }  // namespace
 
 int OpenFile(const char* path) {
+    char resolved[kMaxKitPath];
+    path = ResolveDataPath(path, resolved);
     if (path == nullptr) return 0;
     int slot = 0;
     while (slot < kMaxOpenFiles && Files[slot].open) ++slot;

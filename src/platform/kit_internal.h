@@ -12,6 +12,7 @@ struct KitWindowSettings {
     char title[128] = "";
     int iconId = 0;
     bool headless = false;
+    bool gamepads = false;
 };
 
 struct KitDrawState {
@@ -48,3 +49,11 @@ bool InitKitFonts();
 void EndKitFonts();
 void InitKitSound();
 void EndKitSound();
+void InitKitGamepads();
+void EndKitGamepads();
+void HandleGamepadEvent(const SDL_Event& event);
+// The folder F12 screenshots go to, with its "/" at the end: the user's
+// pictures folder, or the user's own folder when there is none.
+bool ScreenshotFolder(char* folder, int size);
+// Adds the keys the open game controllers press to a keyboard snapshot.
+void AddGamepadsToKeys(std::uint8_t keys[256]);

@@ -59,5 +59,8 @@ int ReadAllKeys(std::uint8_t keys[256]) {
     for (const ScanCodePair& pair : kScanCodes) {
         if (pair.sdl < count && held[pair.sdl] != 0) keys[pair.direct] = 1;
     }
+    // Alt+Enter toggles fullscreen; it must not also confirm in the game.
+    if (keys[0x38] != 0 || keys[0xB8] != 0) keys[0x1C] = 0;
+    AddGamepadsToKeys(keys);
     return 0;
 }

@@ -18,6 +18,7 @@
 // track, so one of them is heard at a time (the one started last). The game
 // plays one track at a time. The MIDI track and its soundfont are loaded the
 // first time the track is played.
+#include "platform/data_path.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/ogg_length.h"
@@ -153,6 +154,8 @@ void EndKitSound() {
 }
 
 int LoadSound(const char* path) {
+    char resolved[kMaxKitPath];
+    path = ResolveDataPath(path, resolved);
     if (KitRenderer == nullptr || path == nullptr) return -1;
     int slot = 0;
     while (slot < kMaxSounds && Sounds[slot].loaded) ++slot;
@@ -230,6 +233,8 @@ int SetSoundVolume(int volume, int handle) {
 }
 
 int LoadMidi(const char* path) {
+    char resolved[kMaxKitPath];
+    path = ResolveDataPath(path, resolved);
     if (KitRenderer == nullptr || path == nullptr || !IsMidiFile(path)) return -1;
     int slot = 0;
     while (slot < kMaxMidis && Midis[slot].loaded) ++slot;

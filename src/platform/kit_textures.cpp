@@ -1,5 +1,7 @@
 #include "platform/kit_textures.h"
 
+#include "platform/data_path.h"
+
 #include "platform/kit_internal.h"
 
 #include <SDL_image.h>
@@ -152,6 +154,8 @@ SDL_Texture* MakeTexture(SDL_Surface* pixels, bool opaque) {
 }  // namespace
 
 int LoadTexture(const char* path, std::uint32_t key) {
+    char resolved[kMaxKitPath];
+    path = ResolveDataPath(path, resolved);
     if (KitRenderer == nullptr || path == nullptr || std::strlen(path) >= sizeof KitTextures[0].path) return -1;
     struct stat info {};
     if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;

@@ -1,8 +1,17 @@
 // The window, the renderer and the frame: start-up and shut-down of the kit,
 // presentation with 60-frames-a-second pacing, window messages, screenshots.
-#include "platform/kit.h"
+//
+// The game draws into a 640 x 480 texture, the back buffer; presenting copies
+// it into the window scaled by the largest whole factor that fits, centred on
+// black, with sharp pixels. The window is resizable, Alt+Enter and F11 toggle
+// borderless fullscreen, F12 saves a screenshot; the window's scale and the
+// fullscreen choice are kept in settings.txt in the user's folder.
+#include "platform/data_path.h"
 #include "platform/frame_pacing.h"
+#include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/presentation.h"
+#include "platform/screenshot_names.h"
 
 #include <SDL_image.h>
 
@@ -10,7 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <thread>
+
+#include <unistd.h>
 
 KitWindowSettings KitWindow;
 KitDrawState KitDraw;
@@ -20,8 +32,14 @@ std::uint64_t KitFramesPresented = 0;
 namespace {
 
 SDL_Window* Window = nullptr;
+SDL_Texture* BackBuffer = nullptr;
 bool WindowClosed = false;
 FrameSchedule Schedule;
+DisplaySettings Settings;
+// Fullscreen is a borderless window over the whole display, made by hand: it
+// needs no window manager's help, and leaving it puts the window back here.
+bool Fullscreen = false;
+SDL_Rect WindowedPlace{0, 0, 0, 0};
 
 // A small violet gem on a dark ground, drawn in code so the icon needs no file.
 SDL_Surface* MakeIcon() {
@@ -54,6 +72,135 @@ void PaceFrame() {
     if (due > now.count()) std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(due)));
 }
 
+void LoadDisplaySettings() {
+    Settings = DisplaySettings{};
+    char path[kMaxKitPath];
+    if (UserFilePath("settings.txt", path, sizeof path) != 0) return;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return;
+    char text[512];
+    const std::size_t length = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    text[length] = '\0';
+    ParseDisplaySettings(text, &Settings);
+}
+
+void SaveDisplaySettings() {
+    char path[kMaxKitPath];
+    char text[128];
+    const int length = FormatDisplaySettings(Settings, text, sizeof text);
+    if (length < 0 || UserFilePath("settings.txt", path, sizeof path) != 0) return;
+    if (std::FILE* file = std::fopen(path, "wb")) {
+        std::fwrite(text, 1, static_cast<std::size_t>(length), file);
+        std::fclose(file);
+    }
+}
+
+// The scale of the window as it stands (windowed), for the next start.
+void RememberWindowScale() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(Window, &width, &height);
+    Settings.scale = WholeScaleFactor(width, height, kLogicalWidth, kLogicalHeight);
+}
+
+// The factor the window opens at: the remembered one while it still fits the
+// desktop, else the largest that fits.
+int StartingScale() {
+    SDL_Rect desktop{0, 0, kLogicalWidth, kLogicalHeight};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) desktop = SDL_Rect{0, 0, mode.w, mode.h};
+    }
+    const int largest = WholeScaleFactor(desktop.w, desktop.h, KitWindow.width, KitWindow.height);
+    return Settings.scale >= 1 && Settings.scale <= largest ? Settings.scale : largest;
+}
+
+void EnterFullscreen() {
+    SDL_Rect display;
+    const int index = SDL_GetWindowDisplayIndex(Window);
+    if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) return;
+    SDL_GetWindowPosition(Window, &WindowedPlace.x, &WindowedPlace.y);
+    SDL_GetWindowSize(Window, &WindowedPlace.w, &WindowedPlace.h);
+    SDL_SetWindowBordered(Window, SDL_FALSE);
+    SDL_SetWindowPosition(Window, display.x, display.y);
+    SDL_SetWindowSize(Window, display.w, display.h);
+    SDL_RaiseWindow(Window);
+    Fullscreen = true;
+}
+
+void LeaveFullscreen() {
+    SDL_SetWindowBordered(Window, SDL_TRUE);
+    SDL_SetWindowSize(Window, WindowedPlace.w, WindowedPlace.h);
+    SDL_SetWindowPosition(Window, WindowedPlace.x, WindowedPlace.y);
+    Fullscreen = false;
+}
+
+void ToggleFullscreen() {
+    if (Fullscreen) {
+        LeaveFullscreen();
+    } else {
+        RememberWindowScale();
+        EnterFullscreen();
+    }
+    Settings.fullscreen = Fullscreen ? 1 : 0;
+    SaveDisplaySettings();
+}
+
+// F12: the frame just presented, as a PNG named by the date and time.
+void SaveUserScreenshot() {
+    char folder[kMaxKitPath];
+    if (!ScreenshotFolder(folder, sizeof folder)) {
+        std::fprintf(stderr, "velmora: no folder to save a screenshot in\n");
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char path[kMaxKitPath];
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        char name[64];
+        if (ScreenshotFileName(local, attempt, name, sizeof name) < 0) return;
+        const int written = std::snprintf(path, sizeof path, "%s%s", folder, name);
+        if (written <= 0 || written >= static_cast<int>(sizeof path)) return;
+        if (access(path, F_OK) != 0) break;
+    }
+    if (SaveScreenshot(path) == 0) {
+        std::printf("velmora: screenshot saved as %s\n", path);
+        std::fflush(stdout);
+    } else {
+        std::fprintf(stderr, "velmora: could not save the screenshot %s\n", path);
+    }
+}
+
+void HandleKeyDown(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0 || KitWindow.headless) return;
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDL_SCANCODE_F11 || (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))) {
+        ToggleFullscreen();
+    }
+    if (code == SDL_SCANCODE_F12) SaveUserScreenshot();
+}
+
+// The back buffer into the window: black all round, the picture scaled by
+// whole factors in the middle.
+void ShowFrame() {
+    int width = 0;
+    int height = 0;
+    SDL_SetRenderTarget(KitRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(KitRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(KitRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(KitRenderer);
+    if (SDL_GetRendererOutputSize(KitRenderer, &width, &height) == 0) {
+        const PresentRect place = CentredPicture(width, height, kLogicalWidth, kLogicalHeight);
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
+        SDL_RenderCopy(KitRenderer, BackBuffer, nullptr, &target);
+    }
+    SDL_RenderPresent(KitRenderer);
+    SDL_SetRenderTarget(KitRenderer, BackBuffer);
+}
+
 }  // namespace
 
 int SetWindowSize(int width, int height) {
@@ -82,7 +229,10 @@ int SetWindowIconId(int iconId) {
     return 0;
 }
 
-void SetKitOptions(const KitOptions& options) { KitWindow.headless = options.headless; }
+void SetKitOptions(const KitOptions& options) {
+    KitWindow.headless = options.headless;
+    KitWindow.gamepads = options.gamepads;
+}
 
 int InitKit() {
     if (KitRenderer != nullptr) return 0;
@@ -102,10 +252,16 @@ int InitKit() {
         SDL_Quit();
         return -1;
     }
-    Uint32 flags = KitWindow.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (KitWindow.windowed == 0 && !KitWindow.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Headless: a hidden window at 1x, and no settings read or written.
+    int scale = 1;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (!KitWindow.headless) {
+        LoadDisplaySettings();
+        scale = StartingScale();
+        flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    }
     Window = SDL_CreateWindow(KitWindow.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              KitWindow.width, KitWindow.height, flags);
+                              KitWindow.width * scale, KitWindow.height * scale, flags);
     if (Window == nullptr) {
         IMG_Quit();
         SDL_Quit();
@@ -117,9 +273,20 @@ int InitKit() {
             SDL_FreeSurface(icon);
         }
     }
-    KitRenderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
-    if (KitRenderer == nullptr || SDL_RenderSetLogicalSize(KitRenderer, kLogicalWidth, kLogicalHeight) != 0 ||
-        !InitKitFonts()) {
+    Fullscreen = false;
+    if (!KitWindow.headless) {
+        SDL_SetWindowMinimumSize(Window, kLogicalWidth, kLogicalHeight);
+        if (KitWindow.windowed == 0 || Settings.fullscreen == 1) EnterFullscreen();
+    }
+    KitRenderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (KitRenderer != nullptr) {
+        BackBuffer = SDL_CreateTexture(KitRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       kLogicalWidth, kLogicalHeight);
+    }
+    if (KitRenderer == nullptr || BackBuffer == nullptr || SDL_SetTextureBlendMode(BackBuffer, SDL_BLENDMODE_NONE) != 0 ||
+        SDL_SetRenderTarget(KitRenderer, BackBuffer) != 0 || !InitKitFonts()) {
+        if (BackBuffer != nullptr) SDL_DestroyTexture(BackBuffer);
+        BackBuffer = nullptr;
         if (KitRenderer != nullptr) SDL_DestroyRenderer(KitRenderer);
         KitRenderer = nullptr;
         SDL_DestroyWindow(Window);
@@ -130,6 +297,7 @@ int InitKit() {
     }
     InitKitImages();
     InitKitSound();
+    if (!KitWindow.headless || KitWindow.gamepads) InitKitGamepads();
     KitDraw = KitDrawState{};
     WindowClosed = false;
     Schedule = FrameSchedule{};
@@ -140,9 +308,16 @@ int InitKit() {
 
 int EndKit() {
     if (KitRenderer == nullptr) return -1;
+    if (!KitWindow.headless) {
+        if (!Fullscreen) RememberWindowScale();
+        SaveDisplaySettings();
+    }
+    EndKitGamepads();
     EndKitSound();
     EndKitFonts();
     EndKitImages();
+    SDL_DestroyTexture(BackBuffer);
+    BackBuffer = nullptr;
     SDL_DestroyRenderer(KitRenderer);
     KitRenderer = nullptr;
     SDL_DestroyWindow(Window);
@@ -154,15 +329,18 @@ int EndKit() {
 
 int SelectDrawTarget(int target) {
     if (KitRenderer == nullptr || target != kBackBuffer) return -1;
-    return SDL_SetRenderTarget(KitRenderer, nullptr) == 0 ? 0 : -1;
+    return SDL_SetRenderTarget(KitRenderer, BackBuffer) == 0 ? 0 : -1;
 }
 
 int PresentFrame() {
     if (KitRenderer == nullptr) return -1;
     // Waiting before showing the frame, not after, keeps the frames on screen
-    // evenly spaced however long each took to draw.
-    if (!KitWindow.headless) PaceFrame();
-    if (!KitDraw.skipPixels) SDL_RenderPresent(KitRenderer);
+    // evenly spaced however long each took to draw. Headless there is nothing
+    // to show: the back buffer keeps the frame for screenshots and tests.
+    if (!KitWindow.headless) {
+        PaceFrame();
+        if (!KitDraw.skipPixels) ShowFrame();
+    }
     ++KitFramesPresented;
     return 0;
 }
@@ -173,6 +351,8 @@ int PumpMessages() {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) WindowClosed = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) WindowClosed = true;
+        if (event.type == SDL_KEYDOWN) HandleKeyDown(event.key);
+        HandleGamepadEvent(event);
     }
     return WindowClosed ? 1 : 0;
 }

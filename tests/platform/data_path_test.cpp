@@ -1,0 +1,75 @@
+// Content paths are read inside the data folder found at start-up.
+#include <gtest/gtest.h>
+
+#include "platform/data_path.h"
+#include "platform/kit.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class DataPathTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetDataFolder(""); }
+};
+
+}  // namespace
+
+TEST_F(DataPathTest, OnlyContentPathsMoveIntoTheDataFolder) {
+    char buffer[kMaxKitPath];
+    struct Case {
+        const char* folder;
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "data/tmx/MAP_FALL.txt", "data/tmx/MAP_FALL.txt"},
+        {"/opt/velmora/share/velmora", "data/tmx/MAP_FALL.txt", "/opt/velmora/share/velmora/data/tmx/MAP_FALL.txt"},
+        {"/opt/velmora/share/velmora/", "data/se/drink.ogg", "/opt/velmora/share/velmora/data/se/drink.ogg"},
+        {"/opt/v/", "tests/fixtures/maps/full_room.txt", "tests/fixtures/maps/full_room.txt"},
+        {"/opt/v/", "/tmp/data/x.txt", "/tmp/data/x.txt"},
+        {"/opt/v/", "database/x", "database/x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " + " + c.path);
+        ASSERT_TRUE(SetDataFolder(c.folder));
+        EXPECT_STREQ(ResolveDataPath(c.path, buffer), c.expected);
+    }
+    EXPECT_EQ(ResolveDataPath(nullptr, buffer), nullptr);
+
+    // A joined path that does not fit is no path at all, never a cut one.
+    const std::string deep(kMaxKitPath - 10, 'd');
+    ASSERT_TRUE(SetDataFolder(("/" + deep).c_str()));
+    EXPECT_EQ(ResolveDataPath("data/tmx/MAP_FALL.txt", buffer), nullptr);
+    EXPECT_EQ(OpenFile("data/tmx/MAP_FALL.txt"), 0);
+    EXPECT_FALSE(SetDataFolder(std::string(kMaxKitPath, 'x').c_str()));
+}
+
+TEST_F(DataPathTest, AFolderSetOpensTheGamesFilesFromAnywhere) {
+    char here[kMaxKitPath];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_TRUE(SetDataFolder(here));
+    ASSERT_EQ(chdir("/"), 0);
+    const int file = OpenFile("data/tmx/MAP_VELMORA.txt");
+    EXPECT_GT(file, 0);
+    CloseFile(file);
+    ASSERT_EQ(chdir(here), 0);
+}
+
+TEST(UserFolderTest, SavesAndSettingsGoWhereVelmoraUserDirSays) {
+    const char* folder = std::getenv("VELMORA_USER_DIR");
+    ASSERT_NE(folder, nullptr) << "the tests run with VELMORA_USER_DIR set";
+    char path[kMaxKitPath];
+    ASSERT_EQ(UserFilePath("save/savedata1.dat", path, sizeof path), 0);
+    std::string expected = folder;
+    if (expected.back() != '/') expected += '/';
+    EXPECT_EQ(std::string(path), expected + "save/savedata1.dat");
+    struct stat info {};
+    EXPECT_EQ(stat(folder, &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(UserFilePath("settings.txt", path, 8), -1);
+}
