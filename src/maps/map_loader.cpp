@@ -90,10 +90,6 @@ void LoadMapFile(const char* path, MapState& state) {
     for (int layer = 0; layer < kLayerCount; ++layer) {
         ReadLayer(TileLayers[layer], kLayerNames[layer], state.width);
     }
-    LoadTileSheets(state);
-}
-
-void LoadTileSheets(MapState& state) {
     for (int line = 0; line < mapLineCount; ++line) {
         if (std::strstr(MapLines[line], "<tileset") != nullptr) line = LoadTileSheet(line, state);
     }

@@ -13,9 +13,5 @@ void LoadMap(MapState& state);
 // LoadMap for the file at path.
 void LoadMapFile(const char* path, MapState& state);
 
-// Loads the tile sheets that the "<tileset" lines of MapLines name into
-// TileImages, adding their cells to tileImageCount.
-void LoadTileSheets(MapState& state);
-
 // Frees every tile image of the current room and marks its entries empty.
 void FreeTileImages(MapState& state);

@@ -1,9 +1,8 @@
-// The map reader on any bytes: the lines, the size, the twelve layers and the
+// The map loader on any bytes: the lines, the size, the twelve layers and the
 // tile-sheet lines. Besides what the sanitizers catch, the size must come out
 // clamped and every cell written must hold an empty or a valid tile number.
 #include "fuzz_input_file.h"
 #include "maps/map_loader.h"
-#include "maps/map_reader.h"
 #include "maps/tile_layers.h"
 
 #include <cstdint>
@@ -19,23 +18,17 @@ void Check(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetFuzzInput(data, size);
-    // LoadMapFile without its fill of the 48 MiB of layers, which would make
-    // every run a thousand times slower; a cell the reader does not write is
-    // left as it was, which the checks below allow for.
     MapState state{};
-    ReadMapLines(kFuzzInputPath, state);
+    LoadMapFile(kFuzzInputPath, state);
     Check(mapLineCount >= 0 && mapLineCount <= kMapLineCapacity);
     Check(state.width >= 0 && state.width <= kGridSize && state.height >= 0 && state.height <= kGridSize);
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        ReadLayer(TileLayers[layer], kLayerNames[layer], state.width);
         // The first cells of the first row only: checks in loops over the
         // whole grid would cost more than the reading itself.
         for (int column = 0; column < state.width && column < 64; ++column) {
-            const int cell = TileLayers[layer].cells[column];
+            const int cell = CellValue(TileLayers[layer], column, 0);
             Check(cell >= -1 && cell < kTileImageCapacity);
         }
     }
-    LoadTileSheets(state);
-    if (state.tileImageCount > 0) FreeTileImages(state);
     return 0;
 }
