@@ -61,8 +61,11 @@ TEST_F(DataPathTest, AFolderSetOpensTheGamesFilesFromAnywhere) {
 }
 
 TEST(UserFolderTest, SavesAndSettingsGoWhereVelmoraUserDirSays) {
+    // The replays get VELMORA_USER_DIR from CTest; here the test sets its own
+    // scratch folder before the kit first looks for the user's folder.
+    const std::string scratch = ::testing::TempDir() + "velmora-user-" + std::to_string(getpid());
+    setenv("VELMORA_USER_DIR", scratch.c_str(), 1);
     const char* folder = std::getenv("VELMORA_USER_DIR");
-    ASSERT_NE(folder, nullptr) << "the tests run with VELMORA_USER_DIR set";
     char path[kMaxKitPath];
     ASSERT_EQ(UserFilePath("save/savedata1.dat", path, sizeof path), 0);
     std::string expected = folder;
