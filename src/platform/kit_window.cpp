@@ -279,11 +279,15 @@ int InitKit() {
         if (KitWindow.windowed == 0 || Settings.fullscreen == 1) EnterFullscreen();
     }
     KitRenderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (KitRenderer != nullptr) {
-        BackBuffer = SDL_CreateTexture(KitRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    // Headless the hidden 640 x 480 window itself is the back buffer: there is
+    // nothing to scale, and its frames stay free of allocations.
+    if (KitRenderer != nullptr && !KitWindow.headless) {
+        // In the window's own format, so opaque images copy onto it without converting.
+        BackBuffer = SDL_CreateTexture(KitRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                        kLogicalWidth, kLogicalHeight);
+        if (BackBuffer != nullptr) SDL_SetTextureBlendMode(BackBuffer, SDL_BLENDMODE_NONE);
     }
-    if (KitRenderer == nullptr || BackBuffer == nullptr || SDL_SetTextureBlendMode(BackBuffer, SDL_BLENDMODE_NONE) != 0 ||
+    if (KitRenderer == nullptr || (BackBuffer == nullptr && !KitWindow.headless) ||
         SDL_SetRenderTarget(KitRenderer, BackBuffer) != 0 || !InitKitFonts()) {
         if (BackBuffer != nullptr) SDL_DestroyTexture(BackBuffer);
         BackBuffer = nullptr;
@@ -316,7 +320,7 @@ int EndKit() {
     EndKitSound();
     EndKitFonts();
     EndKitImages();
-    SDL_DestroyTexture(BackBuffer);
+    if (BackBuffer != nullptr) SDL_DestroyTexture(BackBuffer);
     BackBuffer = nullptr;
     SDL_DestroyRenderer(KitRenderer);
     KitRenderer = nullptr;
@@ -335,11 +339,13 @@ int SelectDrawTarget(int target) {
 int PresentFrame() {
     if (KitRenderer == nullptr) return -1;
     // Waiting before showing the frame, not after, keeps the frames on screen
-    // evenly spaced however long each took to draw. Headless there is nothing
-    // to show: the back buffer keeps the frame for screenshots and tests.
+    // evenly spaced however long each took to draw. Headless the hidden window
+    // is the back buffer; presenting it still runs the renderer's queued draws.
     if (!KitWindow.headless) {
         PaceFrame();
         if (!KitDraw.skipPixels) ShowFrame();
+    } else if (!KitDraw.skipPixels) {
+        SDL_RenderPresent(KitRenderer);
     }
     ++KitFramesPresented;
     return 0;
