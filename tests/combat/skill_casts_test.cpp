@@ -183,7 +183,7 @@ TEST_F(SkillTest, IceBlocksRiseOneAfterAnotherAndTheSkillIsFreeWhenAllAreGone) {
             if (firstHit == 0) firstHit = after;
             lastHit = after;
         }
-        if (after == 20) EXPECT_EQ(blocks[1].remaining, 59) << "the second block rose";
+        if (after == 20) { EXPECT_EQ(blocks[1].remaining, 59) << "the second block rose"; }
     }
     // Cells 5..20 of the centre block: its frames 10..41.
     EXPECT_EQ(firstHit, 11);
@@ -256,14 +256,14 @@ TEST_F(SkillTest, TheWrathTrapHurtsOncePerHurtTimeAndNeverInItsLastFrame) {
         RunWrathTrap(player, trap, circle, effectAnim, castAnim, armed, points);
         DrawEffect(circle, trap, effectAnim, castAnim, sheets, camera);
         const int trapUpdate = update + 1 - 50;  // the fire's own updates, 1..80
-        if (update == 0) EXPECT_EQ(armed, 2);
+        if (update == 0) { EXPECT_EQ(armed, 2); }
         if (update == 49) {
             EXPECT_EQ(trap.remaining, 80);
             EXPECT_EQ(trap.x, kPlayerX - 34);
             EXPECT_EQ(circle.x, 64 - 80);
         }
         if (trapUpdate >= 1 && trapUpdate <= 80) hits[trapUpdate] = player.hp < 100 ? 1 : 0;
-        if (trapUpdate == 40) EXPECT_EQ(player.sounds[9].active, 1);
+        if (trapUpdate == 40) { EXPECT_EQ(player.sounds[9].active, 1); }
     }
     EXPECT_EQ(update, 130) << "the statues' flag returns to 0 when the fire is out";
     for (int j = 1; j <= 80; ++j) EXPECT_EQ(hits[j], j >= 41 && j <= 79 ? 1 : 0) << "fire update " << j;

@@ -43,12 +43,12 @@ Enemy EnemyGiven(const Given& g) {
 
 void ExpectThen(const Enemy& enemy, const Then& t, int line) {
     SCOPED_TRACE(testing::Message() << "case on line " << line);
-    if (t.alert != kAny) EXPECT_EQ(enemy.alert, t.alert);
+    if (t.alert != kAny) { EXPECT_EQ(enemy.alert, t.alert); }
     EXPECT_EQ(enemy.aiPhase, t.phase);
-    if (t.last != kAny) EXPECT_EQ(enemy.lastAiPhase, t.last);
-    if (t.c0 != kAny) EXPECT_EQ(enemy.aiCounter[0], t.c0);
-    if (t.c1 != kAny) EXPECT_EQ(enemy.aiCounter[1], t.c1);
-    if (t.stepRequest != kAny) EXPECT_EQ(enemy.stepRequest, t.stepRequest);
+    if (t.last != kAny) { EXPECT_EQ(enemy.lastAiPhase, t.last); }
+    if (t.c0 != kAny) { EXPECT_EQ(enemy.aiCounter[0], t.c0); }
+    if (t.c1 != kAny) { EXPECT_EQ(enemy.aiCounter[1], t.c1); }
+    if (t.stepRequest != kAny) { EXPECT_EQ(enemy.stepRequest, t.stepRequest); }
     for (int k = 0; k < kAttackRequestCount; ++k) EXPECT_EQ(enemy.attackRequest[k], t.attack != 0 && k == t.attack ? 1 : 0) << k;
 }
 

@@ -53,12 +53,12 @@ void RunCase(const GaugauCase& c) {
     EXPECT_EQ(enemy.aiPhase, c.nextPhase);
     EXPECT_EQ(enemy.lastAiPhase, c.nextLast);
     for (int i = 0; i < 5; ++i) {
-        if (c.nextCounters[i] != kAny) EXPECT_EQ(enemy.aiCounter[i], c.nextCounters[i]) << "c" << i;
+        if (c.nextCounters[i] != kAny) { EXPECT_EQ(enemy.aiCounter[i], c.nextCounters[i]) << "c" << i; }
     }
     EXPECT_EQ(enemy.hurtCount, c.nextHurtCount);
-    if (c.animMode != kAny) EXPECT_EQ(enemy.animMode, c.animMode);
-    if (c.facingBase != kAny) EXPECT_EQ(enemy.facingBase, c.facingBase);
-    if (c.mirrored != kAny) EXPECT_EQ(enemy.mirrored, c.mirrored);
+    if (c.animMode != kAny) { EXPECT_EQ(enemy.animMode, c.animMode); }
+    if (c.facingBase != kAny) { EXPECT_EQ(enemy.facingBase, c.facingBase); }
+    if (c.mirrored != kAny) { EXPECT_EQ(enemy.mirrored, c.mirrored); }
     for (int k = 0; k < kAttackRequestCount; ++k) EXPECT_EQ(enemy.attackRequest[k], c.attack != 0 && k == c.attack ? 1 : 0) << k;
     EXPECT_EQ(player.hp, c.playerHp);
 }

@@ -30,7 +30,7 @@ TEST(ScreenshotNamesTest, ThePicturesFolderComesFromTheUserDirsFile) {
         char folder[256] = "untouched";
         const bool found = PicturesFolderFromUserDirs(c.text, "/home/ada", folder, sizeof folder);
         EXPECT_EQ(found, c.folder != nullptr);
-        if (c.folder != nullptr && found) EXPECT_STREQ(folder, c.folder);
+        if (c.folder != nullptr && found) { EXPECT_STREQ(folder, c.folder); }
     }
     char small[8];
     EXPECT_FALSE(PicturesFolderFromUserDirs("XDG_PICTURES_DIR=\"$HOME/Pictures\"", "/home/ada", small, sizeof small));

@@ -48,7 +48,7 @@ TEST(ScriptCallers, TalkSectionsAreRoomDashCharacter) {
 TEST(ScriptCallers, EveryCallerSectionHasAContract) {
     const std::set<std::string> events = CalledLabels(kScriptEvent);
     for (int scene = 0; scene < kSceneCount; ++scene) {
-        if (kSceneLabels[scene] != nullptr) EXPECT_TRUE(events.count(kSceneLabels[scene])) << scene;
+        if (kSceneLabels[scene] != nullptr) { EXPECT_TRUE(events.count(kSceneLabels[scene])) << scene; }
     }
     const std::set<std::string> talks = CalledLabels(kScriptNpc);
     for (const char* section : {"dining-carabosse", "chess-carabosse", "library-carabosse", "library-carabosse2",
