@@ -16,3 +16,14 @@ struct SoundRequest {
     int length;     // frames
     int countdown;  // frames left
 };
+
+// Sound request n of a character, unless it is already active: play once.
+inline void RequestSoundOnce(SoundRequest (&sounds)[kSoundEffectCount], int n, int mode = kSoundModeOnce,
+                             int length = 0) {
+    SoundRequest& request = sounds[n];
+    if (request.active == 1) return;
+    request.mode = mode;
+    request.length = length;
+    request.countdown = length;
+    request.active = 1;
+}

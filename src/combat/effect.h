@@ -97,13 +97,3 @@ inline int CentredOnBox(int size, int boxPosition) { return (32 - size) / 2 + bo
 inline bool OverlapOnAxis(double a, int wa, double b, int wb) {
     return (a <= b && b <= a + wa - 1) || (b <= a && a <= b + wb - 1);
 }
-
-// Sound request n of a character, unless it is already active: play once.
-inline void RequestSoundOnce(SoundRequest (&sounds)[kSoundEffectCount], int n, int mode = 0, int length = 0) {
-    SoundRequest& request = sounds[n];
-    if (request.active == 1) return;
-    request.mode = mode;
-    request.length = length;
-    request.countdown = length;
-    request.active = 1;
-}

@@ -39,14 +39,6 @@ constexpr int kBiteSound = 14;        // "data/se/kick.ogg"
 constexpr int kPlayerHurtSound = 15;  // "data/se/damage3.ogg"
 constexpr int kPlayerHurtFrames = 40;
 
-void StartSoundOnce(SoundRequest& request) {
-    if (request.active == 1) return;
-    request.mode = kSoundModeOnce;
-    request.length = 0;
-    request.countdown = 0;
-    request.active = 1;
-}
-
 int FacePlayer(const Enemy& enemy, const Player& player) { return player.x > enemy.x ? 1 : 0; }
 
 void Choose(Enemy& enemy, Player& player) {
@@ -81,7 +73,7 @@ void Walk(Enemy& enemy) {
 
 void Bite(Enemy& enemy, Player& player) {
     int& frame = enemy.aiCounter[3];
-    if (frame == kBiteSoundFrame) StartSoundOnce(enemy.sounds[kBiteSound]);
+    if (frame == kBiteSoundFrame) RequestSoundOnce(enemy.sounds, kBiteSound);
     enemy.animMode = kAnimCycle;
     enemy.facingBase = kPoseBite;
     const int biteX = enemy.mirrored == 1 ? enemy.x + 32 : enemy.x - 32;
@@ -90,7 +82,7 @@ void Bite(Enemy& enemy, Player& player) {
         player.hurtTimer <= 0) {
         player.hp -= kBiteDamage;
         player.hurtTimer = kPlayerHurtFrames;
-        StartSoundOnce(player.sounds[kPlayerHurtSound]);
+        RequestSoundOnce(player.sounds, kPlayerHurtSound);
     }
     frame += 1;
 }

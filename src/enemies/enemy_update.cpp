@@ -13,15 +13,6 @@ constexpr int kAttackFire = 7;
 constexpr int kAttackPawn = 10;
 constexpr int kAttackBeetle = 11;
 
-// A request starts only when the same sound is not already requested.
-void StartSoundOnce(SoundRequest& request) {
-    if (request.active == 1) return;
-    request.mode = kSoundModeOnce;
-    request.length = 0;
-    request.countdown = 0;
-    request.active = 1;
-}
-
 void RunBehaviour(Enemy& enemy, Player& player) {
     switch (enemy.kind) {
         case kKindCarabosse:
@@ -57,7 +48,7 @@ void StartDeath(Enemy& enemy) {
     const int length = StartAnimator(burst, 0, 4, 0, 0, 0, 0.2f);
     burst.total = length;
     burst.remaining = length;
-    StartSoundOnce(enemy.sounds[kEnemyDeathSound]);
+    RequestSoundOnce(enemy.sounds, kEnemyDeathSound);
 }
 
 bool BoxesOverlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
@@ -111,7 +102,7 @@ void ApplyContactDamage(const Enemy& enemy, Player& player) {
     // A harmless toucher still gives the player its protection frames.
     player.hp -= enemy.contactDamage;
     player.hurtTimer = kPlayerHurtFrames;
-    StartSoundOnce(player.sounds[kPlayerHurtSound]);
+    RequestSoundOnce(player.sounds, kPlayerHurtSound);
 }
 
 int PlayerWithin(const Enemy& enemy, int mx, const Player& player, int my) {
