@@ -77,6 +77,15 @@ void HitPlayer(Player& player, const Effect& effect, const Enemy& enemy) {
     RequestSoundOnce(player.sounds, 15);  // "data/se/damage3.ogg"
 }
 
+// One frame of a shot flying outward at a fixed angle, 4 pixels a frame, hurting the player it meets.
+static void FlyShot(Effect& shot, Animator& anim, double angle, Player& player, const Enemy& enemy) {
+    shot.x += 4 * std::cos(angle);
+    shot.y += 4 * std::sin(angle);
+    AdvanceAnimator(anim);
+    shot.remaining -= 1;
+    HitPlayer(player, shot, enemy);
+}
+
 void RunEnemyAttack5(Enemy& enemy, EffectGroup& group, Player& player) {
     constexpr int kind = 5;
     Effect (&blocks)[kEffectInstanceCount] = group.effects[kind];
@@ -200,12 +209,7 @@ void RunEnemyAttack7(Enemy& enemy, EffectGroup& group, Player& player) {
     }
     for (int i = 0; i < kRedShots; ++i) {
         if (shots[i].remaining <= 0) continue;
-        const double angle = i * kSixthTurn;
-        shots[i].x += 4 * std::cos(angle);
-        shots[i].y += 4 * std::sin(angle);
-        AdvanceAnimator(anims[i]);
-        shots[i].remaining -= 1;
-        HitPlayer(player, shots[i], enemy);
+        FlyShot(shots[i], anims[i], i * kSixthTurn, player, enemy);
     }
 }
 
@@ -250,12 +254,7 @@ void RunEnemyAttack10(Enemy& enemy, EffectGroup& group, Player& player) {
     }
     for (int j = 0; j < kGreenShots; ++j) {
         if (shots[j].remaining <= 0) continue;
-        const double angle = 45 * j * kDegree + shots[0].spreadAngle;
-        shots[j].x += 4 * std::cos(angle);
-        shots[j].y += 4 * std::sin(angle);
-        AdvanceAnimator(anims[j]);
-        shots[j].remaining -= 1;
-        HitPlayer(player, shots[j], enemy);
+        FlyShot(shots[j], anims[j], 45 * j * kDegree + shots[0].spreadAngle, player, enemy);
     }
 }
 
