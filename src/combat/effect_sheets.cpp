@@ -68,3 +68,20 @@ void LoadEffectSheets(SpriteSheet (&effectSheets)[kEffectSheetCount]) {
         SetColorKey(kWhite, kWhite, kWhite);
     }
 }
+
+// The player's own skills first (the fireball, the flame and the cast circles,
+// the darkness mine and its blast, the storm, the ice blocks), then the burst
+// of a defeated enemy, the wrath trap and the chess pieces' attacks met in the
+// first rooms; then every other sheet.
+const int kEffectSheetPreparingOrder[kEffectSheetCount] = {
+    17, 18, 14, 15, 16, 19, 20, 21, 22, 35, 23, 24, 32, 33, 34,
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 25,
+    26, 27, 28, 29, 30, 31, 36, 37, 38,
+};
+
+void PrepareEffectSheets(const SpriteSheet (&effectSheets)[kEffectSheetCount]) {
+    for (const int index : kEffectSheetPreparingOrder) {
+        // The cells share one picture: preparing the first prepares them all.
+        if (effectSheets[index].cells[0] > 0) PrepareImage(effectSheets[index].cells[0]);
+    }
+}

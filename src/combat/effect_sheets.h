@@ -15,3 +15,11 @@ struct EffectSheetEntry {
 extern const EffectSheetEntry kEffectSheetEntrys[kEffectSheetCount];
 
 void LoadEffectSheets(SpriteSheet (&effectSheets)[kEffectSheetCount]);
+
+// The order in which PrepareEffectSheets hands the sheets to the kit: the order
+// a player meets them.
+extern const int kEffectSheetPreparingOrder[kEffectSheetCount];
+
+// Has the kit decode every sheet's picture in the background, so that an
+// effect's first appearance does not stall its frame.
+void PrepareEffectSheets(const SpriteSheet (&effectSheets)[kEffectSheetCount]);

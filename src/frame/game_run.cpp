@@ -47,6 +47,9 @@ int RunGame(const LaunchOptions& options) {
     std::memset(PrevKeyState, 0, sizeof PrevKeyState);
     // Made once, large and fixed-size; it outlives the loop.
     auto game = std::make_unique<GameState>();
+    // Headless replays draw no pixels outside the frames a screenshot reads, so
+    // start-up prepares no picture for them either.
+    if (replaying && options.headless) SetPixelsSkipped(1);
     ResetGameState(*game, ResetForm::kStartUp);
     SelectDrawTarget(kBackBuffer);
 

@@ -53,6 +53,7 @@ void ResetGameState(GameState& game, ResetForm form) {
         ClearMusicFade(game.bgm);
         LoadMusic(game.bgm);
         LoadEffectSheets(game.effectSheets);
+        PrepareEffectSheets(game.effectSheets);
     }
     // 3. ResetPlayer; start-up form: LoadPlayerImages.
     ResetPlayer(game.player);

@@ -84,6 +84,15 @@ int DrawImagePivoted(int x, int y, int pivotX, int pivotY, double scale, double 
 int DrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent,
                      int mirror);
 int DrawRect(int x1, int y1, int x2, int y2, KitColor color, int filled);
+// Our own: decodes the picture the image is cut from on a thread of its own,
+// so that its first draw does not wait for the file (large sheets take a tenth
+// of a second). The picture becomes ready to draw during a later PresentFrame,
+// or at its first draw, which waits only if the thread is still at it. Nothing
+// is done while pixels are skipped. 0, or -1 for a bad handle or a full queue
+// (the picture is then decoded at its first draw, as any other).
+int PrepareImage(int handle);
+// Our own: pictures asked for by PrepareImage that are not yet ready to draw.
+int ImagesBeingPrepared();
 
 // Fonts. Type 18 is anti-aliased, 19 anti-aliased with an edge in the edge colour.
 constexpr int kFontAntialiased = 18;

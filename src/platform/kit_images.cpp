@@ -239,6 +239,15 @@ int FreeImage(int handle) {
     return 0;
 }
 
+int PrepareImage(int handle) {
+    Image* image = ImageOf(handle);
+    if (image == nullptr) return -1;
+    if (KitDraw.skipPixels) return 0;
+    return PrepareTexture(image->texture) ? 0 : -1;
+}
+
+int ImagesBeingPrepared() { return KitRenderer == nullptr ? 0 : TexturesBeingPrepared(); }
+
 int GetImageSize(int handle, int* width, int* height) {
     Image* image = ImageOf(handle);
     if (image == nullptr) return -1;

@@ -3,6 +3,7 @@
 #include "platform/data_path.h"
 
 #include "platform/kit_internal.h"
+#include "platform/kit_preparing.h"
 
 #include <SDL_image.h>
 #include <sys/stat.h>
@@ -29,7 +30,38 @@ std::int64_t DecodedBytes(const KitTexture& texture) {
     return texture.texture == nullptr ? 0 : static_cast<std::int64_t>(texture.width) * texture.height * 4;
 }
 
+// The slots whose pictures the preparing thread was given and that are not yet
+// textures, in the order they were given.
+int PreparingSlots[kMaxPreparedPictures];
+int PreparingCount = 0;
+
+void ForgetPreparing(int slot) {
+    for (int i = 0; i < PreparingCount; ++i) {
+        if (PreparingSlots[i] != slot) continue;
+        for (int j = i + 1; j < PreparingCount; ++j) PreparingSlots[j - 1] = PreparingSlots[j];
+        --PreparingCount;
+        break;
+    }
+    KitTextures[slot].preparing = -1;
+}
+
+// Gives up the slot's preparation, if any; a result still to come is thrown away.
+void CancelPreparing(int slot) {
+    if (KitTextures[slot].preparing < 0) return;
+    CancelPicture(KitTextures[slot].preparing);
+    ForgetPreparing(slot);
+}
+
+// The thread's result for the slot, waiting for it if under way; false when the
+// thread had not begun it.
+bool TakePreparedPicture(int slot, DecodedPicture* picture) {
+    const bool taken = TakePicture(KitTextures[slot].preparing, picture);
+    ForgetPreparing(slot);
+    return taken;
+}
+
 void DestroyTexture(KitTexture& texture) {
+    CancelPreparing(static_cast<int>(&texture - KitTextures));
     if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
     if (texture.mirrored != nullptr) SDL_DestroyTexture(texture.mirrored);
     if (texture.unkeyed != nullptr) SDL_DestroyTexture(texture.unkeyed);
@@ -86,14 +118,15 @@ bool ReadPictureSize(const char* path, int* width, int* height) {
 }
 
 // The picture as ARGB pixels, with the colour key made transparent when keyed;
-// null on failure. *anyKeyed tells whether a pixel had the key's colour.
-SDL_Surface* Decode(const KitTexture& texture, bool keyed, bool* anyKeyed) {
-    SDL_Surface* loaded = IMG_Load(texture.path);
+// null on failure. *anyKeyed tells whether a pixel had the key's colour. Safe
+// on any thread: it reads the file and fills memory, nothing more.
+SDL_Surface* Decode(const char* path, std::uint32_t key, int width, int height, bool keyed, bool* anyKeyed) {
+    SDL_Surface* loaded = IMG_Load(path);
     if (loaded == nullptr) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (pixels == nullptr) return nullptr;
-    if (pixels->w != texture.width || pixels->h != texture.height) {
+    if (pixels->w != width || pixels->h != height) {
         SDL_FreeSurface(pixels);
         return nullptr;
     }
@@ -102,7 +135,7 @@ SDL_Surface* Decode(const KitTexture& texture, bool keyed, bool* anyKeyed) {
     for (int y = 0; y < pixels->h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x) {
-            if ((row[x] & 0x00FFFFFFu) == texture.key) {
+            if ((row[x] & 0x00FFFFFFu) == key) {
                 row[x] &= 0x00FFFFFFu;
                 found = true;
             }
@@ -112,27 +145,36 @@ SDL_Surface* Decode(const KitTexture& texture, bool keyed, bool* anyKeyed) {
     return pixels;
 }
 
+SDL_Surface* Decode(const KitTexture& texture, bool keyed, bool* anyKeyed) {
+    return Decode(texture.path, texture.key, texture.width, texture.height, keyed, anyKeyed);
+}
+
 SDL_Surface* DecodeKeyed(const KitTexture& texture) { return Decode(texture, true, nullptr); }
 
-// Marks the opaque pixels; true when every pixel is opaque.
-bool MarkOpaquePixels(KitTexture& texture, const SDL_Surface* pixels) {
-    const std::size_t bits = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height);
-    texture.opaqueBits = static_cast<std::uint8_t*>(std::calloc((bits + 7) / 8, 1));
-    if (texture.opaqueBits == nullptr) return false;
-    bool allOpaque = true;
+// One bit a pixel, row by row, set where the pixel is fully opaque; null when it
+// cannot be allocated. *allOpaque tells whether every pixel is, *clearPixel
+// which is the first fully transparent one (-1: none).
+std::uint8_t* MarkOpaquePixels(const SDL_Surface* pixels, bool* allOpaque, int* clearPixel) {
+    const std::size_t bits = static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h);
+    auto* opaqueBits = static_cast<std::uint8_t*>(std::calloc((bits + 7) / 8, 1));
+    *allOpaque = false;
+    if (opaqueBits == nullptr) return nullptr;
+    bool all = true;
     for (int y = 0; y < pixels->h; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x) {
             if ((row[x] >> 24) != 0xFF) {
-                allOpaque = false;
+                all = false;
+                if ((row[x] >> 24) == 0 && *clearPixel < 0) *clearPixel = y * pixels->w + x;
                 continue;
             }
-            const std::size_t bit = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) + x;
-            texture.opaqueBits[bit / 8] = static_cast<std::uint8_t>(texture.opaqueBits[bit / 8] | (1u << (bit % 8)));
+            const std::size_t bit = static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels->w) + x;
+            opaqueBits[bit / 8] = static_cast<std::uint8_t>(opaqueBits[bit / 8] | (1u << (bit % 8)));
         }
     }
-    return allOpaque;
+    *allOpaque = all;
+    return opaqueBits;
 }
 
 // A texture of the surface; a picture without transparent pixels is kept in the
@@ -149,6 +191,35 @@ SDL_Texture* MakeTexture(SDL_Surface* pixels, bool opaque) {
     SDL_FreeSurface(windowFormat);
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return texture;
+}
+
+// SDL allocates a little the first time it draws a texture onto the back
+// buffer (and again whenever the kind of draw changes). Drawing one fully
+// transparent pixel, blended and stretched as effects are drawn, changes
+// nothing on screen and does that now, not in the frame the picture first
+// appears.
+void BlitOnce(SDL_Texture* texture, int x, int y) {
+    const SDL_Rect source{x, y, 1, 1};
+    const SDL_Rect target{0, 0, 2, 2};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(KitRenderer, texture, &source, &target);
+    SDL_RenderFlush(KitRenderer);
+}
+
+// Makes the decoded picture the slot's texture (the main thread's part) and
+// frees what is left of it.
+void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
+    texture.decoded = true;
+    texture.keyed = picture->keyed;
+    texture.opaqueBits = picture->opaqueBits;
+    picture->opaqueBits = nullptr;
+    if (picture->pixels != nullptr && texture.opaqueBits != nullptr) {
+        texture.texture = MakeTexture(picture->pixels, picture->allOpaque);
+        if (picture->allOpaque) texture.opaque = texture.texture;
+    }
+    FreeDecodedPicture(picture);
 }
 
 }  // namespace
@@ -191,18 +262,64 @@ int LoadTexture(const char* path, std::uint32_t key) {
     return slot;
 }
 
+bool DecodePicture(const char* path, std::uint32_t key, int width, int height, DecodedPicture* picture) {
+    *picture = DecodedPicture{};
+    picture->pixels = Decode(path, key, width, height, true, &picture->keyed);
+    if (picture->pixels == nullptr) return false;
+    picture->opaqueBits = MarkOpaquePixels(picture->pixels, &picture->allOpaque, &picture->clearPixel);
+    return true;
+}
+
+void FreeDecodedPicture(DecodedPicture* picture) {
+    if (picture->pixels != nullptr) SDL_FreeSurface(picture->pixels);
+    std::free(picture->opaqueBits);
+    *picture = DecodedPicture{};
+}
+
 bool DecodeTexture(int slot) {
     KitTexture& texture = KitTextures[slot];
     if (texture.decoded) return texture.texture != nullptr;
     texture.decoded = true;
-    SDL_Surface* pixels = Decode(texture, true, &texture.keyed);
-    if (pixels == nullptr) return false;
-    const bool opaque = MarkOpaquePixels(texture, pixels);
-    if (texture.opaqueBits != nullptr) texture.texture = MakeTexture(pixels, opaque);
-    if (opaque) texture.opaque = texture.texture;
-    SDL_FreeSurface(pixels);
+    DecodedPicture picture;
+    // Prepared: take what the thread decoded, waiting for it if it is under way;
+    // one it has not begun is decoded here.
+    const bool prepared = texture.preparing >= 0 && TakePreparedPicture(slot, &picture);
+    if (!prepared) DecodePicture(texture.path, texture.key, texture.width, texture.height, &picture);
+    InstallPicture(texture, &picture);
     return texture.texture != nullptr;
 }
+
+bool PrepareTexture(int slot) {
+    KitTexture& texture = KitTextures[slot];
+    if (!texture.used) return false;
+    if (texture.decoded || texture.preparing >= 0) return true;
+    if (PreparingCount >= kMaxPreparedPictures) return false;
+    const int job = QueuePicture(texture.path, texture.key, texture.width, texture.height);
+    if (job < 0) return false;
+    texture.preparing = job;
+    PreparingSlots[PreparingCount++] = slot;
+    return true;
+}
+
+void FinishPreparedTextures() {
+    // The oldest first, and one a frame: making a large texture costs a
+    // millisecond or two.
+    for (int i = 0; i < PreparingCount; ++i) {
+        const int slot = PreparingSlots[i];
+        KitTexture& texture = KitTextures[slot];
+        if (!PictureReady(texture.preparing)) continue;
+        DecodedPicture picture;
+        TakePreparedPicture(slot, &picture);
+        const int clearPixel = picture.clearPixel;
+        InstallPicture(texture, &picture);
+        if (texture.texture != nullptr && clearPixel >= 0) {
+            BlitOnce(texture.texture, clearPixel % texture.width, clearPixel / texture.width);
+        }
+        return;
+    }
+}
+
+int TexturesBeingPrepared() { return PreparingCount; }
 
 bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect) {
     if (texture.opaqueBits == nullptr) return false;
@@ -262,6 +379,8 @@ SDL_Texture* UnkeyedTexture(int slot) {
 void ReleaseTexture(int slot) {
     KitTexture& texture = KitTextures[slot];
     if (!texture.used || texture.handles > 0) return;
+    // No image shows it any more: what is being prepared for it is not wanted.
+    CancelPreparing(slot);
     texture.releasedAt = ++ReleaseClock;
     std::int64_t kept = 0;
     for (const KitTexture& other : KitTextures) {
@@ -282,6 +401,7 @@ void ReleaseTexture(int slot) {
 }
 
 void EndKitTextures() {
+    StopPreparing();
     for (KitTexture& texture : KitTextures) {
         if (texture.used) DestroyTexture(texture);
     }

@@ -2,7 +2,9 @@
 //
 // A picture is loaded in two steps: LoadTexture reads only the file's header
 // (its size), and the pixels are decoded the first time one of its images is
-// drawn. So start-up and headless runs that draw nothing decode nothing.
+// drawn. So start-up and headless runs that draw nothing decode nothing. A
+// picture asked for ahead (PrepareTexture) is decoded on the preparing thread
+// instead, and its first draw only makes the texture.
 //
 // A picture whose last image is freed stays decoded for a while: loading the
 // same file under the same colour key again (a room's tile sheets, when the
@@ -40,6 +42,9 @@ struct KitTexture {
     std::int64_t fileSize = 0;
     std::int64_t fileTime = 0;
     std::uint64_t releasedAt = 0;  // when its last handle was freed
+    // Its job on the preparing thread (kit_preparing.h) until the picture is a
+    // texture, else -1.
+    int preparing = -1;
 };
 
 extern KitTexture KitTextures[kMaxTextures];
@@ -49,6 +54,15 @@ extern KitTexture KitTextures[kMaxTextures];
 int LoadTexture(const char* path, std::uint32_t key);
 // Decodes the slot's pixels if that has not been tried yet; false if it failed.
 bool DecodeTexture(int slot);
+// Has the preparing thread decode the slot's pixels ahead of its first draw,
+// which then only makes the texture (or waits for the thread, if it is still at
+// it). True when queued, under way or already decoded.
+bool PrepareTexture(int slot);
+// Makes the texture of a prepared picture the thread has finished, if any (one
+// a call); called once a frame.
+void FinishPreparedTextures();
+// Pictures given to the preparing thread that are not yet textures.
+int TexturesBeingPrepared();
 // True when every pixel of the rectangle is fully opaque (the slot is decoded).
 bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect);
 // The mirrored copy of a decoded slot, made on first use; null if it cannot be made.

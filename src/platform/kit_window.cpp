@@ -10,6 +10,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/kit_textures.h"
 #include "platform/presentation.h"
 #include "platform/screenshot_names.h"
 
@@ -348,6 +349,7 @@ int PresentFrame() {
         SDL_RenderPresent(KitRenderer);
     }
     ++KitFramesPresented;
+    FinishPreparedTextures();
     return 0;
 }
 

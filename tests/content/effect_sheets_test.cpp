@@ -55,4 +55,26 @@ TEST_F(EffectSheetFiles, LoadEffectSheetsCutsEveryCellThatExists) {
     }
 }
 
+// Start-up hands every sheet to the kit's preparing thread, each once, in the
+// order a player meets them: the player's own skills first.
+TEST_F(EffectSheetFiles, EverySheetIsPreparedOnceThePlayersOwnFirst) {
+    int times[kEffectSheetCount] = {};
+    for (const int index : kEffectSheetPreparingOrder) {
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, kEffectSheetCount);
+        ++times[index];
+    }
+    for (int index = 0; index < kEffectSheetCount; ++index) EXPECT_EQ(times[index], 1) << "sheet " << index;
+    // The fireball, then the flame and its cast circle.
+    EXPECT_STREQ(kEffectSheetEntrys[kEffectSheetPreparingOrder[0]].path, "data/graph/fire.png");
+    EXPECT_STREQ(kEffectSheetEntrys[kEffectSheetPreparingOrder[1]].path, "data/graph/flame.png");
+    EXPECT_STREQ(kEffectSheetEntrys[kEffectSheetPreparingOrder[2]].path, "data/graph/cast_fire.png");
+
+    auto sheets = std::make_unique<SpriteSheet[]>(kEffectSheetCount);
+    auto& loaded = reinterpret_cast<SpriteSheet(&)[kEffectSheetCount]>(*sheets.get());
+    LoadEffectSheets(loaded);
+    PrepareEffectSheets(loaded);
+    EXPECT_EQ(ImagesBeingPrepared(), kEffectSheetCount);
+}
+
 }  // namespace

@@ -17,8 +17,10 @@
 #include "frame/replay.h"
 #include "platform/kit.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -63,6 +65,13 @@ TEST(SteadyAllocationsTest, ASteadyFrameOfAWalkThroughTheRoomsAllocatesNothing) 
     auto game = std::make_unique<GameState>();
     ResetGameState(*game, ResetForm::kStartUp);
     SelectDrawTarget(kBackBuffer);
+    // Start-up hands the effect sheets to the kit's preparing thread: its
+    // decoding, and the textures made of them as frames are presented, are not
+    // the walk's.
+    while (ImagesBeingPrepared() > 0) {
+        PresentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ReplaySession walk;
     char error[512] = {};
     ASSERT_TRUE(StartReplay("tests/replays/castle_walk.txt", &walk, error, sizeof error)) << error;
@@ -94,4 +103,38 @@ TEST(SteadyAllocationsTest, ASteadyFrameOfAWalkThroughTheRoomsAllocatesNothing) 
     for (const bool seen : roomsSeen) rooms += seen ? 1 : 0;
     EXPECT_GE(rooms, 3);
     EXPECT_EQ(allocating, "") << "steady frames that allocated";
+}
+
+// The effect sheets are prepared from start-up on: once the kit has them all
+// ready, the frame in which every sheet first appears allocates nothing (no
+// picture decoded, no texture made in the middle of play).
+TEST(SteadyAllocationsTest, TheFirstFrameToDrawEveryPreparedEffectSheetAllocatesNothing) {
+    ASSERT_EQ(StartKit(true), 0);
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    EXPECT_GT(ImagesBeingPrepared(), 0);
+    while (ImagesBeingPrepared() > 0) {
+        PresentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::string allocating;
+    const std::uint64_t before = HeapAllocations.load();
+    ClearScreen();
+    for (int sheet = 0; sheet < kEffectSheetCount; ++sheet) {
+        // As an animator draws it: stretched to its size on screen, with transparency.
+        const SpriteSheet& cells = game->effectSheets[sheet];
+        const std::uint64_t sheetBefore = HeapAllocations.load();
+        EXPECT_EQ(DrawImageStretched(10, 10, 10 + cells.cellWidth * 2 / 3, 10 + cells.cellHeight * 2 / 3,
+                                     cells.cells[0], 1),
+                  0)
+            << cells.path;
+        const std::uint64_t made = HeapAllocations.load() - sheetBefore;
+        if (made > 0) allocating += std::string(cells.path) + ": " + std::to_string(made) + "\n";
+    }
+    PresentFrame();
+    const std::uint64_t made = HeapAllocations.load() - before;
+    EndKit();
+    EXPECT_EQ(allocating, "") << "sheets whose first draw allocated";
+    EXPECT_EQ(made, 0u);
 }

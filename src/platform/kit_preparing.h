@@ -1,0 +1,49 @@
+// Pictures decoded ahead of their first draw, on a thread of their own.
+//
+// The thread only reads files and fills memory: it decodes a queued picture
+// into pixels (DecodePicture) and hands them back through a small job record
+// under a lock. It never touches the kit's store (KitTextures) nor the
+// renderer; the main thread turns the pixels into a texture, either at the
+// picture's first draw or when a frame is presented.
+//
+// The queue is a fixed table, so queuing and taking a picture allocate nothing
+// on the main thread.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+constexpr int kMaxPreparedPictures = 64;
+
+// A picture decoded but not yet a texture: all of it work for the processor
+// alone, which any thread may do.
+struct DecodedPicture {
+    SDL_Surface* pixels = nullptr;         // ARGB, the colour key made transparent
+    std::uint8_t* opaqueBits = nullptr;    // see KitTexture::opaqueBits
+    bool keyed = false;                    // a pixel had the colour key
+    bool allOpaque = false;                // no pixel is transparent at all
+    int clearPixel = -1;                   // the first fully transparent pixel, row by row
+};
+
+// Decodes the file (kit_textures.cpp); false when it cannot be read or its size
+// is not width x height. Safe on any thread.
+bool DecodePicture(const char* path, std::uint32_t key, int width, int height, DecodedPicture* picture);
+void FreeDecodedPicture(DecodedPicture* picture);
+
+// Queues a picture for the thread, starting it on first use: the job's number,
+// or -1 when the queue is full or the thread cannot start.
+int QueuePicture(const char* path, std::uint32_t key, int width, int height);
+// Takes a job's result. True: the thread decoded it (waiting for it if it was
+// under way) and *picture holds the result, no pixels if decoding failed.
+// False: the thread had not begun it; the job is dropped and the caller decodes.
+// Either way the job number is no longer the caller's.
+bool TakePicture(int job, DecodedPicture* picture);
+// True when the thread has finished the job (TakePicture would not wait).
+bool PictureReady(int job);
+// Gives a job up: a result is thrown away, now or when the thread finishes it.
+void CancelPicture(int job);
+// Jobs queued or under way.
+int PicturesInQueue();
+// Stops and joins the thread, dropping every job still queued and every result.
+void StopPreparing();
