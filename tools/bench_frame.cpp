@@ -10,7 +10,11 @@
 //   reads the frame), in frames a second and times real time;
 // - combat in the chess room: the nine pieces hunting, the busiest battle that
 //   can be staged, every attack on every slot, with their heap allocations;
-// - peak memory, headless and with a sound device.
+// - peak memory, headless and with a sound device;
+// - the first appearance of effects, as a player meets them: frames at 60 a
+//   second from a cold start, the title, a while on the first screen, then the
+//   first cast of each skill; the worst frame of each cast is the one that
+//   first draws its sheets.
 //
 // Times are also given as a share of the 16.7 ms a frame lasts at 60 frames a
 // second. The measurements with a sound device and the headless replay run in
@@ -41,10 +45,13 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Present in builds whose kit can skip producing pixels.
 int SetPixelsSkipped(int skipped) __attribute__((weak));
+// Present in builds whose kit prepares pictures in the background.
+int ImagesBeingPrepared() __attribute__((weak));
 
 namespace {
 
@@ -166,6 +173,69 @@ int MeasureSoundStart(int argc) {
     return 0;
 }
 
+// Waits, presenting frames, until the kit has every picture it was asked to
+// prepare ready to draw; the time waited.
+double WaitForPreparedImages() {
+    const Clock::time_point begin = Clock::now();
+    if (ImagesBeingPrepared == nullptr) return 0;
+    while (ImagesBeingPrepared() > 0) {
+        PresentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Milliseconds(Clock::now() - begin);
+}
+
+// The first appearance of effects in a fresh process, frames paced at 60 a
+// second as a player plays them (only the frames' own work is timed): one
+// second on the title, waitFrames on the first screen, then the fireball, and
+// after it flame, darkness, storm and ice, each two seconds after the last.
+// Prints the worst frame of each cast and of the frames between.
+int MeasureFirstEffects(int waitFrames) {
+    std::unique_ptr<GameState> game;
+    if (!StartGame(true, &game)) return 1;
+    std::uint8_t keys[256] = {};
+    Clock::time_point next = Clock::now();
+    const auto frame = [&](int key) {
+        std::memset(keys, 0, sizeof keys);
+        if (key >= 0) keys[key] = 1;
+        const Clock::time_point begin = Clock::now();
+        RunFrame(*game, keys);
+        const double ms = Milliseconds(Clock::now() - begin);
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+        return ms;
+    };
+    double calm = 0;
+    int calmFrames = 0;
+    const auto calmFrame = [&](int key) {
+        const double ms = frame(key);
+        if (calmFrames++ > 0) calm = std::max(calm, ms);  // the first frame is start-up's
+    };
+    for (int i = 0; i < 60; ++i) calmFrame(-1);
+    calmFrame(kKeySpace);
+    for (int i = 0; i < waitFrames; ++i) calmFrame(-1);
+    for (Skill& skill : game->skills) skill.learned = 1;
+    BindHotKey(1, kSkillFire);
+    BindHotKey(2, kSkillFlame);
+    BindHotKey(3, kSkillDarkness);
+    BindHotKey(4, kSkillStorm);
+    const int castKeys[] = {kKeyA, kKeyS, kKeyD, kKeyF, kKeyA};
+    double worst[5] = {};
+    bool cast[5] = {};
+    for (int skill = 0; skill < 5; ++skill) {
+        if (skill == 4) BindHotKey(1, kSkillIceBlock);
+        game->player.mp = game->player.maxMp;
+        for (int i = 0; i < 120; ++i) {
+            worst[skill] = std::max(worst[skill], frame(i == 0 ? castKeys[skill] : -1));
+            cast[skill] = cast[skill] || PlayerCasting != 0;
+        }
+    }
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %d\n", calm, worst[0], worst[1], worst[2], worst[3], worst[4],
+                cast[0] + cast[1] + cast[2] + cast[3] + cast[4]);
+    EndKit();
+    return 0;
+}
+
 // Runs this program again with one argument and reads the numbers it prints.
 bool RunChild(const char* self, const char* argument, const char* format, int fields, double* a, double* b,
               double* c) {
@@ -176,6 +246,20 @@ bool RunChild(const char* self, const char* argument, const char* format, int fi
     const bool read = std::fgets(line, sizeof line, child) != nullptr;
     const int status = pclose(child);
     return read && status == 0 && std::sscanf(line, format, a, b, c) == fields;
+}
+
+// The worst frames of MeasureFirstEffects in a child process: the calm frames
+// before the first cast, then the five casts.
+bool RunFirstEffects(const char* self, int waitFrames, double (&worst)[6], int* casts) {
+    const std::string command = std::string("'") + self + "' --first-effects " + std::to_string(waitFrames);
+    std::FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr) return false;
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, child) != nullptr;
+    const int status = pclose(child);
+    return read && status == 0 &&
+           std::sscanf(line, "%lf %lf %lf %lf %lf %lf %d", &worst[0], &worst[1], &worst[2], &worst[3], &worst[4],
+                       &worst[5], casts) == 7;
 }
 
 // Combat frames, with their heap allocations counted.
@@ -282,6 +366,7 @@ struct RoomView {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--skipped-walk") == 0) return MeasureSkippedWalk();
     if (argc > 1 && std::strcmp(argv[1], "--sound-start") == 0) return MeasureSoundStart(argc);
+    if (argc > 2 && std::strcmp(argv[1], "--first-effects") == 0) return MeasureFirstEffects(std::atoi(argv[2]));
     if (argc > 1) {
         std::puts("bench_frame: measures start-up, frames, room changes, replay speed, allocations and\n"
                   "peak memory of the real game. Run from the project root; takes no arguments.");
@@ -295,6 +380,9 @@ int main(int argc, char** argv) {
     }
     const double headlessStart = Milliseconds(Clock::now() - ProgramStart);
     const double headlessStartCpu = CpuMilliseconds();
+    // Pictures prepared in the background from start-up on (the effect
+    // sheets) would share the processor with, and allocate during, the walk.
+    const double preparedAfter = WaitForPreparedImages();
     ReplaySession walk;
     if (!StartWalk(&walk)) return 1;
 
@@ -390,6 +478,14 @@ int main(int argc, char** argv) {
     const bool soundRan =
         RunChild(argv[0], "--sound-start", "startup %lf cpu %lf peak %lf", 3, &soundStart, &soundStartCpu, &soundPeak);
 
+    // The first appearance of effects, cold, as a player meets them.
+    double afterWait[6] = {};
+    double atOnce[6] = {};
+    int castsAfterWait = 0;
+    int castsAtOnce = 0;
+    const bool firstAfterWait = RunFirstEffects(argv[0], 120, afterWait, &castsAfterWait);
+    const bool firstAtOnce = RunFirstEffects(argv[0], 0, atOnce, &castsAtOnce);
+
     std::printf("frame budget: %.1f ms (60 frames a second); percentages are of that\n\n", kFrameMs);
     std::printf("%-52s %9.1f ms  (processor %.1f ms)   goal <= 300 ms\n", "start-up to the first frame, headless",
                 headlessStart, headlessStartCpu);
@@ -454,6 +550,21 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(CombatAllocations), CombatAllocatingFrames);
     std::printf("  an idle effect instance drawn: %.2f ns (1080 a frame: %.4f ms)\n", idleInstanceNs,
                 idleInstanceNs * 1080 / 1e6);
+    std::puts("\nfirst appearance of effects (a cold start, frames paced at 60 a second), worst frame:");
+    const auto firstRow = [](const char* what, bool ran, const double (&worst)[6], int casts) {
+        if (!ran) {
+            std::printf("  %s: the measuring process failed\n", what);
+            return;
+        }
+        std::printf("  %-34s calm %6.2f  fire %6.2f  flame %6.2f  darkness %6.2f  storm %6.2f  ice %6.2f ms  (%d of 5 cast)\n",
+                    what, worst[0], worst[1], worst[2], worst[3], worst[4], worst[5], casts);
+    };
+    firstRow("after 2 s on the first screen", firstAfterWait, afterWait, castsAfterWait);
+    firstRow("at once on the first screen", firstAtOnce, atOnce, castsAtOnce);
+    if (ImagesBeingPrepared != nullptr) {
+        std::printf("  every prepared picture ready %.0f ms after start-up (frames presented meanwhile)\n",
+                    preparedAfter);
+    }
     std::printf("\nthe walk ends in room %d at (%d, %d) with %d failed expect lines\n", walkEndRoom, walkEndX,
                 walkEndY, walk.failures);
     return 0;
