@@ -39,6 +39,9 @@ constexpr int kLogicalHeight = 480;
 extern KitWindowSettings KitWindow;
 extern KitDrawState KitDraw;
 extern SDL_Renderer* KitRenderer;  // null before InitKit and after EndKit
+// The 640 x 480 back buffer the renderer draws into (the window's pixel format).
+// Flush the renderer before touching its pixels directly.
+extern SDL_Surface* KitFrame;
 // Frames presented since InitKit: the clock that sound playing times follow.
 extern std::uint64_t KitFramesPresented;
 

@@ -1,9 +1,10 @@
 // The window, the renderer and the frame: start-up and shut-down of the kit,
 // presentation with 60-frames-a-second pacing, window messages, screenshots.
 //
-// The game draws into a 640 x 480 texture, the back buffer; presenting copies
-// it into the window scaled by the largest whole factor that fits, centred on
-// black, with sharp pixels. The window is resizable, Alt+Enter and F11 toggle
+// The game draws into a 640 x 480 surface the kit owns, the back buffer (so the
+// kit can also draw into it itself); presenting copies it into the window
+// scaled by the largest whole factor that fits, centred on black, with sharp
+// pixels. The window is resizable, Alt+Enter and F11 toggle
 // borderless fullscreen, F12 saves a screenshot; the window's scale and the
 // fullscreen choice are kept in settings.txt in the user's folder.
 #include "platform/data_path.h"
@@ -28,12 +29,12 @@
 KitWindowSettings KitWindow;
 KitDrawState KitDraw;
 SDL_Renderer* KitRenderer = nullptr;
+SDL_Surface* KitFrame = nullptr;
 std::uint64_t KitFramesPresented = 0;
 
 namespace {
 
 SDL_Window* Window = nullptr;
-SDL_Texture* BackBuffer = nullptr;
 bool WindowClosed = false;
 FrameSchedule Schedule;
 DisplaySettings Settings;
@@ -187,19 +188,14 @@ void HandleKeyDown(const SDL_KeyboardEvent& key) {
 // The back buffer into the window: black all round, the picture scaled by
 // whole factors in the middle.
 void ShowFrame() {
-    int width = 0;
-    int height = 0;
-    SDL_SetRenderTarget(KitRenderer, nullptr);
-    SDL_SetRenderDrawBlendMode(KitRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(KitRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(KitRenderer);
-    if (SDL_GetRendererOutputSize(KitRenderer, &width, &height) == 0) {
-        const PresentRect place = CentredPicture(width, height, kLogicalWidth, kLogicalHeight);
-        const SDL_Rect target{place.x, place.y, place.width, place.height};
-        SDL_RenderCopy(KitRenderer, BackBuffer, nullptr, &target);
-    }
-    SDL_RenderPresent(KitRenderer);
-    SDL_SetRenderTarget(KitRenderer, BackBuffer);
+    SDL_RenderFlush(KitRenderer);
+    SDL_Surface* screen = SDL_GetWindowSurface(Window);
+    if (screen == nullptr) return;
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    const PresentRect place = CentredPicture(screen->w, screen->h, kLogicalWidth, kLogicalHeight);
+    SDL_Rect target{place.x, place.y, place.width, place.height};
+    SDL_BlitScaled(KitFrame, nullptr, screen, &target);
+    SDL_UpdateWindowSurface(Window);
 }
 
 }  // namespace
@@ -279,21 +275,14 @@ int InitKit() {
         SDL_SetWindowMinimumSize(Window, kLogicalWidth, kLogicalHeight);
         if (KitWindow.windowed == 0 || Settings.fullscreen == 1) EnterFullscreen();
     }
-    KitRenderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    // Headless the hidden 640 x 480 window itself is the back buffer: there is
-    // nothing to scale, and its frames stay free of allocations.
-    if (KitRenderer != nullptr && !KitWindow.headless) {
-        // In the window's own format, so opaque images copy onto it without converting.
-        BackBuffer = SDL_CreateTexture(KitRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                       kLogicalWidth, kLogicalHeight);
-        if (BackBuffer != nullptr) SDL_SetTextureBlendMode(BackBuffer, SDL_BLENDMODE_NONE);
-    }
-    if (KitRenderer == nullptr || (BackBuffer == nullptr && !KitWindow.headless) ||
-        SDL_SetRenderTarget(KitRenderer, BackBuffer) != 0 || !InitKitFonts()) {
-        if (BackBuffer != nullptr) SDL_DestroyTexture(BackBuffer);
-        BackBuffer = nullptr;
+    // In the window's own format, so opaque images copy onto it without converting.
+    KitFrame = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGB888);
+    if (KitFrame != nullptr) KitRenderer = SDL_CreateSoftwareRenderer(KitFrame);
+    if (KitRenderer == nullptr || !InitKitFonts()) {
         if (KitRenderer != nullptr) SDL_DestroyRenderer(KitRenderer);
         KitRenderer = nullptr;
+        SDL_FreeSurface(KitFrame);
+        KitFrame = nullptr;
         SDL_DestroyWindow(Window);
         Window = nullptr;
         IMG_Quit();
@@ -321,10 +310,10 @@ int EndKit() {
     EndKitSound();
     EndKitFonts();
     EndKitImages();
-    if (BackBuffer != nullptr) SDL_DestroyTexture(BackBuffer);
-    BackBuffer = nullptr;
     SDL_DestroyRenderer(KitRenderer);
     KitRenderer = nullptr;
+    SDL_FreeSurface(KitFrame);
+    KitFrame = nullptr;
     SDL_DestroyWindow(Window);
     Window = nullptr;
     IMG_Quit();
@@ -334,19 +323,19 @@ int EndKit() {
 
 int SelectDrawTarget(int target) {
     if (KitRenderer == nullptr || target != kBackBuffer) return -1;
-    return SDL_SetRenderTarget(KitRenderer, BackBuffer) == 0 ? 0 : -1;
+    return SDL_SetRenderTarget(KitRenderer, nullptr) == 0 ? 0 : -1;
 }
 
 int PresentFrame() {
     if (KitRenderer == nullptr) return -1;
     // Waiting before showing the frame, not after, keeps the frames on screen
-    // evenly spaced however long each took to draw. Headless the hidden window
-    // is the back buffer; presenting it still runs the renderer's queued draws.
+    // evenly spaced however long each took to draw. Headless nothing is shown,
+    // but the renderer's queued draws still run into the back buffer.
     if (!KitWindow.headless) {
         PaceFrame();
         if (!KitDraw.skipPixels) ShowFrame();
     } else if (!KitDraw.skipPixels) {
-        SDL_RenderPresent(KitRenderer);
+        SDL_RenderFlush(KitRenderer);
     }
     ++KitFramesPresented;
     FinishPreparedTextures();
