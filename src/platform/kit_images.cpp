@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_textures.h"
+#include "platform/kit_sampled_draws.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -122,9 +123,29 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
             flip = SDL_FLIP_NONE;
         }
     }
+    const double degrees = angle * kDegreesPerRadian;
+    if (KitDraw.fastDrawing) {
+        SampledDraw sampled;
+        sampled.texture = texture;
+        sampled.source = source;
+        sampled.destination = destination;
+        sampled.centre = centre != nullptr ? *centre : SDL_FPoint{destination.w / 2.0f, destination.h / 2.0f};
+        sampled.degrees = degrees;
+        sampled.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+        sampled.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+        sampled.blend = blend;
+        sampled.tintR = static_cast<Uint8>(KitDraw.tintR);
+        sampled.tintG = static_cast<Uint8>(KitDraw.tintG);
+        sampled.tintB = static_cast<Uint8>(KitDraw.tintB);
+        sampled.alpha = static_cast<Uint8>(KitDraw.blendMode == kBlendAlpha ? KitDraw.blendAlpha : 255);
+        if (NeedsSampledDraw(sampled) && DrawSampled(sampled)) return 0;
+    }
     ApplyDrawState(texture, blend);
-    const int result = SDL_RenderCopyExF(KitRenderer, texture, &source, &destination, angle * kDegreesPerRadian,
-                                         centre, static_cast<SDL_RendererFlip>(flip));
+    // Unturned and unflipped, the plain copy: the turning path makes temporary surfaces.
+    const int result = degrees == 0.0 && flip == SDL_FLIP_NONE
+                           ? SDL_RenderCopyF(KitRenderer, texture, &source, &destination)
+                           : SDL_RenderCopyExF(KitRenderer, texture, &source, &destination, degrees, centre,
+                                               static_cast<SDL_RendererFlip>(flip));
     return result == 0 ? 0 : -1;
 }
 
@@ -153,9 +174,11 @@ void InitKitImages() {
     }
     FreeImageCount = kMaxImages;
     WarmUpDrawQueue();
+    InitSampledDraws();
 }
 
 void EndKitImages() {
+    EndSampledDraws();
     EndKitTextures();
     for (Image& image : Images) image.texture = -1;
     FreeImageCount = 0;

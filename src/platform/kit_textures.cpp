@@ -177,19 +177,29 @@ std::uint8_t* MarkOpaquePixels(const SDL_Surface* pixels, bool* allOpaque, int* 
     return opaqueBits;
 }
 
+// A texture with the surface's pixels. Streaming, so the kit can read them back
+// (the software renderer hands out the texture's own memory) for the draws it
+// makes itself.
+SDL_Texture* StreamingTexture(const SDL_Surface* pixels, SDL_BlendMode blendMode) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(KitRenderer, pixels->format->format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (texture == nullptr) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, blendMode);
+    return texture;
+}
+
 // A texture of the surface; a picture without transparent pixels is kept in the
 // window's own format, so drawing it copies instead of converting.
 SDL_Texture* MakeTexture(SDL_Surface* pixels, bool opaque) {
-    if (!opaque) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, pixels);
-        if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        return texture;
-    }
+    if (!opaque) return StreamingTexture(pixels, SDL_BLENDMODE_BLEND);
     SDL_Surface* windowFormat = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGB888, 0);
     if (windowFormat == nullptr) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, windowFormat);
+    SDL_Texture* texture = StreamingTexture(windowFormat, SDL_BLENDMODE_NONE);
     SDL_FreeSurface(windowFormat);
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return texture;
 }
 
@@ -368,7 +378,7 @@ SDL_Texture* UnkeyedTexture(int slot) {
         return texture.unkeyed != nullptr ? texture.unkeyed : texture.texture;
     }
     if (SDL_Surface* pixels = Decode(texture, false, nullptr)) {
-        texture.unkeyed = SDL_CreateTextureFromSurface(KitRenderer, pixels);
+        texture.unkeyed = StreamingTexture(pixels, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(pixels);
     }
     // A file gone since the load: show what the keyed texture can.

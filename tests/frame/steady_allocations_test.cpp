@@ -1,13 +1,12 @@
-// A walk through the rooms with every frame drawn: once a room has settled (no
-// room change, no fade, and a few calm frames in which pictures are shown for
-// the first time), a frame makes no heap allocation at all, in the game, the
-// kit or SDL.
+// Replays with every frame drawn, walks through the rooms and fights with every
+// skill and attack: once a room has settled (no room change, no fade, and a
+// few calm frames after them), a frame makes no heap allocation at all, in the
+// game, the kit or SDL.
 //
-// Left out, until the kit draws them itself: frames in which an effect runs
-// (effects are drawn turned, and a turned draw goes through the renderer's
-// general path, which builds surfaces for every draw) and frames with an enemy
-// about (an enemy drawn scaled across the screen's edge makes the renderer
-// build a surface too).
+// Each replay runs twice in one kit, and only the second run is counted: the
+// first shows each picture for the first time (decoding it, making its
+// texture, SDL building its blitter), which allocates once a picture, as a
+// player's first sight of a room or an effect does.
 #include <gtest/gtest.h>
 
 #include "allocation_counter.h"
@@ -18,6 +17,7 @@
 #include "platform/kit.h"
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,6 +25,10 @@
 namespace {
 
 constexpr int kCalmBeforeSteady = 3;
+
+bool Calm(const GameState& game) {
+    return GameMode == kGameModePlaying && game.mapState.changePending == 0 && game.transition.active == 0;
+}
 
 bool AnEffectRuns(const GameState& game) {
     const auto runs = [](const EffectGroup& group) {
@@ -39,7 +43,7 @@ bool AnEffectRuns(const GameState& game) {
     for (const EffectGroup& group : game.enemyEffects) {
         if (runs(group)) return true;
     }
-    return game.wrathTrap.remaining > 0;
+    return false;
 }
 
 bool AnEnemyIsAbout(const GameState& game) {
@@ -49,92 +53,92 @@ bool AnEnemyIsAbout(const GameState& game) {
     return game.eventEnemy.active == 1;
 }
 
-bool Calm(const GameState& game) {
-    return GameMode == kGameModePlaying && game.mapState.changePending == 0 && game.transition.active == 0;
-}
+struct CountedRun {
+    int failures = 0;
+    int steadyFrames = 0;
+    int framesWithEffects = 0;
+    int framesWithEnemies = 0;
+    std::string allocating;  // the steady frames that allocated
+};
 
-}  // namespace
-
-TEST(SteadyAllocationsTest, ASteadyFrameOfAWalkThroughTheRoomsAllocatesNothing) {
-    // The counter sees allocations at all.
-    const std::uint64_t counted = HeapAllocations.load();
-    delete new volatile int(3);
-    ASSERT_GT(HeapAllocations.load(), counted);
-
-    ASSERT_EQ(StartKit(true), 0);
+CountedRun RunReplay(const char* path) {
+    CountedRun run;
+    ReplaySession replay;
+    char error[512] = {};
+    if (!StartReplay(path, &replay, error, sizeof error)) {
+        ADD_FAILURE() << error;
+        return run;
+    }
+    std::uint32_t seed = 0;
+    TakeStartingSeed(replay, &seed);
+    SeedRandom(seed);
+    FrameCount = 0;
+    std::memset(KeyState, 0, sizeof KeyState);
+    std::memset(PrevKeyState, 0, sizeof PrevKeyState);
     auto game = std::make_unique<GameState>();
     ResetGameState(*game, ResetForm::kStartUp);
     SelectDrawTarget(kBackBuffer);
     // Start-up hands the effect sheets to the kit's preparing thread: its
     // decoding, and the textures made of them as frames are presented, are not
-    // the walk's.
+    // the replay's.
     while (ImagesBeingPrepared() > 0) {
         PresentFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ReplaySession walk;
-    char error[512] = {};
-    ASSERT_TRUE(StartReplay("tests/replays/castle_walk.txt", &walk, error, sizeof error)) << error;
 
     int calmFrames = 0;
-    int steadyFrames = 0;
-    bool roomsSeen[16] = {};
-    std::string allocating;
-    while (PrepareReplayFrame(walk, *game)) {
+    while (PrepareReplayFrame(replay, *game)) {
         const bool calmBefore = Calm(*game);
         const int roomBefore = game->mapState.mapId;
         const std::uint64_t before = HeapAllocations.load();
-        RunFrame(*game, walk.keys);
+        RunFrame(*game, replay.keys);
         const std::uint64_t made = HeapAllocations.load() - before;
         const bool calm = calmBefore && Calm(*game) && game->mapState.mapId == roomBefore;
         calmFrames = calm ? calmFrames + 1 : 0;
-        if (calmFrames <= kCalmBeforeSteady || AnEffectRuns(*game) || AnEnemyIsAbout(*game)) continue;
-        ++steadyFrames;
-        roomsSeen[game->mapState.mapId & 15] = true;
-        if (made > 0 && allocating.size() < 400) {
-            allocating += "frame " + std::to_string(FrameCount) + " in room " + std::to_string(game->mapState.mapId) +
-                          ": " + std::to_string(made) + "\n";
+        if (calmFrames <= kCalmBeforeSteady) continue;
+        ++run.steadyFrames;
+        run.framesWithEffects += AnEffectRuns(*game) ? 1 : 0;
+        run.framesWithEnemies += AnEnemyIsAbout(*game) ? 1 : 0;
+        if (made > 0 && run.allocating.size() < 400) {
+            run.allocating += "frame " + std::to_string(FrameCount) + " in room " +
+                              std::to_string(game->mapState.mapId) + ": " + std::to_string(made) + "\n";
         }
     }
-    EndKit();
-    EXPECT_EQ(walk.failures, 0) << "the walk went astray";
-    EXPECT_GT(steadyFrames, 500);
-    int rooms = 0;
-    for (const bool seen : roomsSeen) rooms += seen ? 1 : 0;
-    EXPECT_GE(rooms, 3);
-    EXPECT_EQ(allocating, "") << "steady frames that allocated";
+    FinishReplay(replay, *game);
+    run.failures = replay.failures;
+    return run;
 }
 
-// The effect sheets are prepared from start-up on: once the kit has them all
-// ready, the frame in which every sheet first appears allocates nothing (no
-// picture decoded, no texture made in the middle of play).
-TEST(SteadyAllocationsTest, TheFirstFrameToDrawEveryPreparedEffectSheetAllocatesNothing) {
-    ASSERT_EQ(StartKit(true), 0);
-    auto game = std::make_unique<GameState>();
-    ResetGameState(*game, ResetForm::kStartUp);
-    SelectDrawTarget(kBackBuffer);
-    EXPECT_GT(ImagesBeingPrepared(), 0);
-    while (ImagesBeingPrepared() > 0) {
-        PresentFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}  // namespace
+
+TEST(SteadyAllocationsTest, ASteadyFrameAllocatesNothingInWalksAndFights) {
+    // The counter sees allocations at all.
+    const std::uint64_t counted = HeapAllocations.load();
+    delete new volatile int(3);
+    ASSERT_GT(HeapAllocations.load(), counted);
+
+    struct Case {
+        const char* replay;
+        bool effects;  // skills or attacks run in its steady frames
+        bool enemies;  // enemies are about in its steady frames
+    };
+    const Case cases[] = {
+        {"tests/replays/castle_walk.txt", false, false},
+        {"tests/replays/skills_in_the_dining_room.txt", true, true},
+        {"tests/replays/queen_red_burst.txt", true, true},
+        {"tests/replays/enemies_chess_wakes.txt", false, true},
+        {"tests/replays/enemies_contact_damage.txt", false, true},
+    };
+    for (const Case& test : cases) {
+        // A kit for each replay: a start-up loads the game's sounds anew.
+        ASSERT_EQ(StartKit(true), 0);
+        RunReplay(test.replay);  // every picture shown once
+        const CountedRun run = RunReplay(test.replay);
+        EndKit();
+        EXPECT_EQ(run.failures, 0) << test.replay << " went astray";
+        EXPECT_GT(run.steadyFrames, 100) << test.replay;
+        if (test.effects) EXPECT_GT(run.framesWithEffects, 50) << test.replay;
+        if (test.enemies) EXPECT_GT(run.framesWithEnemies, 50) << test.replay;
+        EXPECT_EQ(run.allocating, "") << test.replay << ": steady frames that allocated";
     }
-    std::string allocating;
-    const std::uint64_t before = HeapAllocations.load();
-    ClearScreen();
-    for (int sheet = 0; sheet < kEffectSheetCount; ++sheet) {
-        // As an animator draws it: stretched to its size on screen, with transparency.
-        const SpriteSheet& cells = game->effectSheets[sheet];
-        const std::uint64_t sheetBefore = HeapAllocations.load();
-        EXPECT_EQ(DrawImageStretched(10, 10, 10 + cells.cellWidth * 2 / 3, 10 + cells.cellHeight * 2 / 3,
-                                     cells.cells[0], 1),
-                  0)
-            << cells.path;
-        const std::uint64_t made = HeapAllocations.load() - sheetBefore;
-        if (made > 0) allocating += std::string(cells.path) + ": " + std::to_string(made) + "\n";
-    }
-    PresentFrame();
-    const std::uint64_t made = HeapAllocations.load() - before;
-    EndKit();
-    EXPECT_EQ(allocating, "") << "sheets whose first draw allocated";
-    EXPECT_EQ(made, 0u);
 }

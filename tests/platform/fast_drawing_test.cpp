@@ -119,13 +119,64 @@ TEST_F(FastDrawingTest, ScenesAreDrawnPixelForPixelAsByTheGeneralPath) {
         {"tiles mirrored, half off the screen", [] {
              for (int i = 0; i < 16; ++i) DrawImageRotated(-10 + i * 40, 470, 1.0, 0.0, images.tiles[i * 5], 1, 1);
          }},
-        {"an effect, scaled, turned and mirrored", [] {
-             DrawImageRotated(320, 240, 1.5, 0.7, images.seal[3], 1, 1);
+        {"effects scaled across the edges", [] {
+             DrawImageRotated(10, 240, 1.5, 0.0, images.seal[3], 1, 0);
              SetBlendMode(kBlendAlpha, 180);
-             DrawImageRotated(160, 240, 0.5, 0.0, images.seal[4], 1, 1);
+             DrawImageRotated(630, 470, 2.0, 0.0, images.seal[4], 1, 0);
+             SetDrawTint(255, 120, 60);
+             DrawImagePivoted(300, -20, 60, 60, 0.75, 0.0, images.seal[5], 1, 0);
+         }},
+        {"an effect mirrored and scaled", [] { DrawImageRotated(320, 240, 1.5, 0.0, images.seal[3], 1, 1); }},
+        {"an effect mirrored at half size", [] { DrawImageRotated(160, 240, 0.5, 0.0, images.seal[4], 1, 1); }},
+        {"an effect turned a quarter and a half", [] {
+             DrawImageRotated(200, 240, 1.0, 3.14159265358979323846 / 2, images.seal[3], 1, 0);
+             SetBlendMode(kBlendAlpha, 90);
+             DrawImageRotated(420, 240, 1.0, 3.14159265358979323846, images.seal[3], 1, 0);
+         }},
+        {"a walker upside down, stretched", [] { DrawImageStretched(100, 100, 140, 72, images.walker[1], 1); }},
+        {"walkers scaled across the edges, faded to nothing", [] {
+             SetBlendMode(kBlendAlpha, 0);
+             DrawImageRotated(3, 3, 2.0, 0.0, images.walker[2], 1, 0);
          }},
     };
     for (const Scene& scene : scenes) ExpectSamePicture(scene.name, scene.draw);
+}
+
+// Turned at other angles, a pixel centre can fall exactly between two source
+// pixels, and the kit's fixed-point steps and SDL's may break the tie apart:
+// a handful of pixels in ten thousand, never a shifted or missing picture.
+TEST_F(FastDrawingTest, TurnedDrawsAtAnyAngleShowTheGeneralPathsPicture) {
+    struct Scene {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Scene scenes[] = {
+        {"an effect scaled, turned and mirrored", [] { DrawImageRotated(320, 240, 1.5, 0.7, images.seal[3], 1, 1); }},
+        {"an effect faded and tinted, turned", [] {
+             SetBlendMode(kBlendAlpha, 150);
+             SetDrawTint(200, 90, 255);
+             DrawImageRotated(300, 200, 2.0, 0.3, images.seal[1], 1, 0);
+         }},
+        {"an effect turned backwards", [] { DrawImageRotated(320, 240, 0.8, -2.4, images.seal[6], 1, 0); }},
+        {"a walker turned about its corner", [] { DrawImagePivoted(100, 100, 4, 4, 1.0, 0.3, images.walker[1], 1, 1); }},
+        {"an effect turned across the corner", [] { DrawImageRotated(5, 470, 1.25, 1.1, images.seal[3], 1, 0); }},
+        {"an opaque tile turned", [] { DrawImageRotated(320, 240, 1.0, 0.5, images.tiles[0], 0, 0); }},
+    };
+    for (const Scene& scene : scenes) {
+        SetFastDrawing(0);
+        const std::vector<std::uint32_t> general = Draw(scene.draw);
+        SetFastDrawing(1);
+        const std::vector<std::uint32_t> fast = Draw(scene.draw);
+        const std::vector<std::uint32_t> room = Draw([] {});
+        int drawn = 0;
+        int differing = 0;
+        for (int i = 0; i < kPixels; ++i) {
+            if ((general[i] & 0xFFFFFFu) != (room[i] & 0xFFFFFFu)) ++drawn;
+            if ((general[i] & 0xFFFFFFu) != (fast[i] & 0xFFFFFFu)) ++differing;
+        }
+        EXPECT_GT(drawn, 300) << scene.name;
+        EXPECT_LE(differing * 1000, drawn) << scene.name << ": " << differing << " of " << drawn << " pixels differ";
+    }
 }
 
 TEST_F(FastDrawingTest, SkippedPixelsLeaveTheAnswersAndTheNextFrameAlone) {

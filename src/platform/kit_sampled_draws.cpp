@@ -1,0 +1,240 @@
+#include "platform/kit_sampled_draws.h"
+
+#include "platform/kit_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The largest scaled image, in pixels a side, the kit turns itself.
+constexpr int kMaxSide = 4096;
+
+// The sampled image before it is blended: the part of it on the back buffer,
+// at most the back buffer's size. The scratch surfaces all show this one
+// buffer, each with its own pixel format and kind of modulation, so SDL never
+// rebuilds a blitter and blends each draw with the same routine as the
+// renderer's own draw would: [opaque picture, straight][tinted + 2 * faded].
+std::uint32_t ScratchPixels[kLogicalWidth * kLogicalHeight];
+SDL_Surface* Scratches[2][4] = {};
+
+// The picture's column and row each column and row of the scaled image shows.
+int SourceColumns[kMaxSide];
+int SourceRows[kMaxSide];
+
+// Nearest sampling of a scaled image: each destination pixel shows the source
+// pixel under its centre, in 16.16 fixed point as SDL's stretching counts it,
+// so that a scaled image crossing the edge matches one drawn inside it.
+void MapScaledPixels(int sourceStart, int sourceSize, int scaledSize, bool flip, int* map) {
+    const std::int64_t step = (static_cast<std::int64_t>(sourceSize) << 16) / scaledSize;
+    std::int64_t position = step / 2;
+    for (int i = 0; i < scaledSize; ++i, position += step) {
+        const int index = flip ? scaledSize - 1 - i : i;
+        map[index] = sourceStart + static_cast<int>(position >> 16);
+    }
+}
+
+// Narrows [low, high] to the steps t where start + step * t lies in [0, limit).
+void NarrowToInside(double start, double step, double limit, double* low, double* high) {
+    if (std::fabs(step) < 1e-12) {
+        if (start < 0.0 || start >= limit) *high = *low - 1.0;
+        return;
+    }
+    const double first = -start / step;
+    const double second = (limit - start) / step;
+    *low = std::fmax(*low, std::fmin(first, second));
+    *high = std::fmin(*high, std::fmax(first, second));
+}
+
+int FloorToInt(double value) { return static_cast<int>(std::floor(value)); }
+
+// The locked pixels of the texture drawn.
+struct Picture {
+    const std::uint8_t* pixels;
+    int pitch;
+    std::uint32_t forcedAlpha;  // ORed into every pixel: 0xFF000000 where none is transparent
+
+    const std::uint32_t* Row(int y) const {
+        return reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+    }
+};
+
+std::uint32_t* ScratchRow(SDL_Surface* scratch, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(scratch->pixels) + y * scratch->pitch);
+}
+
+// Unturned: the box lies wholly on the scaled image, each row one source row.
+void SampleStraight(const Picture& image, const SampledDraw& draw, const SDL_Rect& box, int left, int top,
+                    SDL_Surface* scratch) {
+    const bool copiesRows = !draw.flipX && static_cast<int>(draw.destination.w) == draw.source.w;
+    for (int y = 0; y < box.h; ++y) {
+        std::uint32_t* row = ScratchRow(scratch, y);
+        const std::uint32_t* sourceRow = image.Row(SourceRows[box.y + y - top]);
+        const int* columns = SourceColumns + (box.x - left);
+        if (copiesRows && image.forcedAlpha == 0) {
+            std::memcpy(row, sourceRow + columns[0], static_cast<std::size_t>(box.w) * 4);
+            continue;
+        }
+        for (int x = 0; x < box.w; ++x) row[x] = sourceRow[columns[x]] | image.forcedAlpha;
+    }
+}
+
+// Turned: each back-buffer pixel's centre is turned back about the pivot into
+// the scaled image, stepping along a row in 16.16 fixed point; pixels that
+// fall outside it stay transparent.
+void SampleTurned(const Picture& image, const SDL_Rect& box, int left, int top, int width, int height,
+                  double pivotX, double pivotY, double cosine, double sine, SDL_Surface* scratch) {
+    const std::int64_t stepU = std::llround(cosine * 65536.0);
+    const std::int64_t stepV = std::llround(-sine * 65536.0);
+    for (int y = 0; y < box.h; ++y) {
+        std::uint32_t* row = ScratchRow(scratch, y);
+        const double dx = box.x + 0.5 - pivotX;
+        const double dy = box.y + y + 0.5 - pivotY;
+        // Less half a pixel: the pixel is the one whose centre is nearest, as
+        // SDL's own turning picks it, so both paths draw the same picture.
+        const double u = pivotX + cosine * dx + sine * dy - left - 0.5;
+        const double v = pivotY - sine * dx + cosine * dy - top - 0.5;
+        double low = 0.0;
+        double high = box.w - 1.0;
+        NarrowToInside(u, cosine, width, &low, &high);
+        NarrowToInside(v, -sine, height, &low, &high);
+        // A pixel of margin each side: the fixed-point steps decide the edge pixels.
+        const int first = low > high ? box.w : std::max(FloorToInt(low) - 1, 0);
+        const int last = low > high ? box.w : std::min(FloorToInt(high) + 2, box.w);
+        std::memset(row, 0, static_cast<std::size_t>(first) * 4);
+        std::int64_t fixedU = std::llround((u + cosine * first) * 65536.0);
+        std::int64_t fixedV = std::llround((v - sine * first) * 65536.0);
+        for (int x = first; x < last; ++x, fixedU += stepU, fixedV += stepV) {
+            const auto column = static_cast<std::int64_t>(fixedU >> 16);
+            const auto line = static_cast<std::int64_t>(fixedV >> 16);
+            const bool inside = column >= 0 && column < width && line >= 0 && line < height;
+            row[x] = inside ? image.Row(SourceRows[line])[SourceColumns[column]] | image.forcedAlpha : 0;
+        }
+        if (last < box.w) std::memset(row + last, 0, static_cast<std::size_t>(box.w - last) * 4);
+    }
+}
+
+}  // namespace
+
+bool InitSampledDraws() {
+    for (int opaque = 0; opaque < 2; ++opaque) {
+        for (int kind = 0; kind < 4; ++kind) {
+            SDL_Surface*& scratch = Scratches[opaque][kind];
+            scratch = SDL_CreateRGBSurfaceWithFormatFrom(ScratchPixels, kLogicalWidth, kLogicalHeight, 32,
+                                                         kLogicalWidth * 4,
+                                                         opaque != 0 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+            if (scratch == nullptr) return false;
+            const bool tinted = (kind & 1) != 0;
+            const bool faded = (kind & 2) != 0;
+            // An opaque picture at full alpha is copied, as the renderer copies it.
+            const bool blend = opaque == 0 || faded;
+            SDL_SetSurfaceBlendMode(scratch, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            if (tinted) SDL_SetSurfaceColorMod(scratch, 254, 254, 254);
+            if (faded) SDL_SetSurfaceAlphaMod(scratch, 254);
+            // SDL builds a blitter on a surface's first blit, with an allocation:
+            // one clear pixel onto the (still black) frame builds it now.
+            ScratchPixels[0] = 0;
+            SDL_Rect pixel{0, 0, 1, 1};
+            SDL_Rect target{0, 0, 1, 1};
+            SDL_BlitSurface(scratch, &pixel, KitFrame, &target);
+        }
+    }
+    return true;
+}
+
+void EndSampledDraws() {
+    for (auto& kinds : Scratches) {
+        for (SDL_Surface*& scratch : kinds) {
+            SDL_FreeSurface(scratch);
+            scratch = nullptr;
+        }
+    }
+}
+
+bool NeedsSampledDraw(const SampledDraw& draw) {
+    const bool tinted = draw.tintR != 255 || draw.tintG != 255 || draw.tintB != 255;
+    const bool scaled = static_cast<int>(draw.destination.w) != draw.source.w ||
+                        static_cast<int>(draw.destination.h) != draw.source.h;
+    return draw.degrees != 0.0 || draw.flipX || draw.flipY || scaled || tinted || draw.alpha != 255;
+}
+
+bool DrawSampled(const SampledDraw& draw) {
+    if (KitFrame == nullptr || draw.texture == nullptr) return false;
+    // The destination in whole pixels, as the renderer takes it.
+    const int left = static_cast<int>(draw.destination.x);
+    const int top = static_cast<int>(draw.destination.y);
+    const int width = static_cast<int>(draw.destination.w);
+    const int height = static_cast<int>(draw.destination.h);
+    if (width <= 0 || height <= 0 || draw.source.w <= 0 || draw.source.h <= 0) return true;
+    if (width > kMaxSide || height > kMaxSide) return false;
+
+    const double radians = draw.degrees * (3.14159265358979323846 / 180.0);
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    const double pivotX = left + static_cast<double>(draw.centre.x);
+    const double pivotY = top + static_cast<double>(draw.centre.y);
+
+    // The turned rectangle's bounds, clipped to the back buffer.
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    const double cornersX[4] = {0.0, static_cast<double>(width), 0.0, static_cast<double>(width)};
+    const double cornersY[4] = {0.0, 0.0, static_cast<double>(height), static_cast<double>(height)};
+    for (int i = 0; i < 4; ++i) {
+        const double dx = left + cornersX[i] - pivotX;
+        const double dy = top + cornersY[i] - pivotY;
+        const double x = pivotX + cosine * dx - sine * dy;
+        const double y = pivotY + sine * dx + cosine * dy;
+        minX = std::fmin(minX, x);
+        maxX = std::fmax(maxX, x);
+        minY = std::fmin(minY, y);
+        maxY = std::fmax(maxY, y);
+    }
+    const int boxLeft = FloorToInt(minX) < 0 ? 0 : FloorToInt(minX);
+    const int boxTop = FloorToInt(minY) < 0 ? 0 : FloorToInt(minY);
+    const int boxRight = static_cast<int>(std::ceil(maxX)) > kLogicalWidth ? kLogicalWidth : static_cast<int>(std::ceil(maxX));
+    const int boxBottom =
+        static_cast<int>(std::ceil(maxY)) > kLogicalHeight ? kLogicalHeight : static_cast<int>(std::ceil(maxY));
+    if (boxLeft >= boxRight || boxTop >= boxBottom) return true;
+
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(draw.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_LockTexture(draw.texture, nullptr, &locked, &lockedPitch) != 0) {
+        return false;
+    }
+    // A picture kept in the window's format has no alpha: every pixel is opaque,
+    // as is every pixel of a copy that ignores transparency. Drawn straight, it
+    // goes through a scratch in its own format; turned, the corners around it
+    // must stay transparent.
+    const bool opaquePicture = format != SDL_PIXELFORMAT_ARGB8888;
+    const bool opaqueScratch = opaquePicture && draw.degrees == 0.0;
+    const bool tinted = draw.tintR != 255 || draw.tintG != 255 || draw.tintB != 255;
+    SDL_Surface* scratch = Scratches[opaqueScratch ? 1 : 0][(tinted ? 1 : 0) + (draw.alpha != 255 ? 2 : 0)];
+    const std::uint32_t forcedAlpha = (opaquePicture || !draw.blend) ? 0xFF000000u : 0u;
+    if (scratch == nullptr) {
+        SDL_UnlockTexture(draw.texture);
+        return false;
+    }
+
+    MapScaledPixels(draw.source.x, draw.source.w, width, draw.flipX, SourceColumns);
+    MapScaledPixels(draw.source.y, draw.source.h, height, draw.flipY, SourceRows);
+
+    const Picture image{static_cast<const std::uint8_t*>(locked), lockedPitch, forcedAlpha};
+    const SDL_Rect box{boxLeft, boxTop, boxRight - boxLeft, boxBottom - boxTop};
+    if (draw.degrees == 0.0) {
+        SampleStraight(image, draw, box, left, top, scratch);
+    } else {
+        SampleTurned(image, box, left, top, width, height, pivotX, pivotY, cosine, sine, scratch);
+    }
+    SDL_UnlockTexture(draw.texture);
+
+    SDL_SetSurfaceColorMod(scratch, draw.tintR, draw.tintG, draw.tintB);
+    SDL_SetSurfaceAlphaMod(scratch, draw.alpha);
+    SDL_Rect from{0, 0, box.w, box.h};
+    SDL_Rect to = box;
+    // The renderer's queued draws go first, so the layers stay in order.
+    SDL_RenderFlush(KitRenderer);
+    return SDL_BlitSurface(scratch, &from, KitFrame, &to) == 0;
+}

@@ -1,0 +1,41 @@
+// Draws the kit makes itself instead of SDL's renderer: turned, flipped,
+// scaled, tinted or faded images.
+//
+// SDL's software renderer builds and frees temporary surfaces for every turned
+// or flipped draw, and for a scaled one that crosses the frame's edge; and each
+// time a texture is drawn in another way than the last (tinted or not, faded or
+// not, scaled or not) it rebuilds that texture's blitter, which allocates. The
+// kit samples such draws itself into one of four scratch surfaces made at
+// start-up, one for each kind of modulation, so their blitters never change,
+// and lets SDL blend the scratch onto the back buffer: the blending (tint,
+// alpha, rounding) stays SDL's own. The renderer keeps the plain draws.
+#pragma once
+
+#include <SDL.h>
+
+struct SampledDraw {
+    SDL_Texture* texture = nullptr;  // a streaming texture, so its pixels can be read
+    SDL_Rect source{};               // the image's rectangle in the texture
+    SDL_FRect destination{};         // where the unturned image would go; w and h positive
+    SDL_FPoint centre{};             // the point turned about, from the destination's top left
+    double degrees = 0.0;            // clockwise
+    bool flipX = false;
+    bool flipY = false;
+    bool blend = true;  // false: the image's pixels are copied, transparency ignored
+    Uint8 tintR = 255;
+    Uint8 tintG = 255;
+    Uint8 tintB = 255;
+    Uint8 alpha = 255;
+};
+
+bool InitSampledDraws();
+void EndSampledDraws();
+
+// True for every draw but a plain copy: unturned, unflipped, unscaled, untinted
+// and at full alpha.
+bool NeedsSampledDraw(const SampledDraw& draw);
+
+// Draws into the back buffer (KitFrame). False when the kit cannot (its tables
+// are too small for the size, or the texture cannot be read): the caller then
+// leaves the draw to the renderer.
+bool DrawSampled(const SampledDraw& draw);
