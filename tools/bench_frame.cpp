@@ -277,20 +277,24 @@ double RunTimedFrame(GameState& game, const std::uint8_t* keys) {
     return ms;
 }
 
-bool EverySkillRuns(const GameState& game) {
+// How many of the five skills have an effect running.
+int SkillsRunning(const GameState& game) {
     const EffectGroup& effects = game.playerEffects;
-    const auto mineOrBlast = [&effects](int i) {
-        return effects.effects[2][i].remaining > 0 || effects.effects[3][i].remaining > 0;
+    const auto runs = [&effects](int kind) {
+        for (const Effect& effect : effects.effects[kind]) {
+            if (effect.remaining > 0) return true;
+        }
+        return false;
     };
-    int blocks = 0;
-    for (int k = 0; k < 7; ++k) blocks += effects.effects[5][k].remaining > 0 ? 1 : 0;
-    return effects.effects[0][0].remaining > 0 && effects.effects[1][0].remaining > 0 && mineOrBlast(0) &&
-           mineOrBlast(1) && effects.effects[4][0].remaining > 0 && blocks > 0;
+    // Fire, flame, darkness (its mines and blasts), storm, ice blocks.
+    return (runs(0) ? 1 : 0) + (runs(1) ? 1 : 0) + (runs(2) || runs(3) ? 1 : 0) + (runs(4) ? 1 : 0) +
+           (runs(5) ? 1 : 0);
 }
 
 // The chess room: idle frames, then the staged battle.
 void BenchChessRoom(GameState& game, std::vector<double>* hunting, std::vector<double>* battle,
-                    std::vector<double>* allSkills, std::vector<double>* overload, double* idleInstanceNs) {
+                    std::vector<double>* allSkills, int* mostSkills, std::vector<double>* overload,
+                    double* idleInstanceNs) {
     std::uint8_t keys[256] = {};
     RequestWarp(3, 352, 288);
     for (int frame = 0; frame < 30; ++frame) RunFrame(game, keys);
@@ -334,7 +338,12 @@ void BenchChessRoom(GameState& game, std::vector<double>* hunting, std::vector<d
         game.player.hp = game.player.maxHp;  // the player outlives the battle
         const double time = RunTimedFrame(game, keys);
         battle->push_back(time);
-        if (EverySkillRuns(game)) allSkills->push_back(time);
+        const int running = SkillsRunning(game);
+        if (running > *mostSkills) {
+            *mostSkills = running;
+            allSkills->clear();
+        }
+        if (running == *mostSkills) allSkills->push_back(time);
     }
     // The same frames with every attack of every kind on all nine slots, far
     // more than any room holds: the heaviest the effect tables can draw.
@@ -459,10 +468,25 @@ int main(int argc, char** argv) {
     std::vector<double> allSkills;
     std::vector<double> overload;
     double idleInstanceNs = 0;
+    int mostSkills = 0;
     const int walkEndRoom = game->mapState.mapId;
     const int walkEndX = game->player.x;
     const int walkEndY = game->player.y;
-    BenchChessRoom(*game, &hunting, &battle, &allSkills, &overload, &idleInstanceNs);
+    // Twice: the first time shows every effect for the first time (decoding its
+    // sheet); the second is the battle as it plays once each has been seen.
+    BenchChessRoom(*game, &hunting, &battle, &allSkills, &mostSkills, &overload, &idleInstanceNs);
+    const Summary firstBattle = Summarise(battle);
+    const Summary firstOverload = Summarise(overload);
+    const std::uint64_t firstAllocations = CombatAllocations;
+    const int firstAllocatingFrames = CombatAllocatingFrames;
+    hunting.clear();
+    battle.clear();
+    allSkills.clear();
+    overload.clear();
+    mostSkills = 0;
+    CombatAllocations = 0;
+    CombatAllocatingFrames = 0;
+    BenchChessRoom(*game, &hunting, &battle, &allSkills, &mostSkills, &overload, &idleInstanceNs);
     const long headlessPeak = PeakMemoryKib();
     EndKit();
 
@@ -536,7 +560,7 @@ int main(int argc, char** argv) {
     std::printf("%-52s %9llu in %zu frames (%d frames allocate, at most %llu in one)   goal 0\n",
                 "heap allocations in steady frames of the walk", static_cast<unsigned long long>(steadyAllocations),
                 steady.size(), allocatingFrames, static_cast<unsigned long long>(worstFrameAllocations));
-    std::puts("\ncombat in the chess room (median, p99):");
+    std::printf("\ncombat in the chess room, each effect seen once before (median, p99):\n");
     const auto combatRow = [](const char* what, const std::vector<double>& times, const char* goal) {
         const Summary s = Summarise(times);
         std::printf("  %-40s %5zu frames  median %7.3f ms (%5.1f %%)  p99 %7.3f ms   goal %s\n", what, s.count,
@@ -544,10 +568,19 @@ int main(int argc, char** argv) {
     };
     combatRow("nine pieces hunting", hunting, "<= 1 ms");
     combatRow("every skill and the pieces' attacks", battle, "<= 2 ms");
-    combatRow("  ... while all five skills run", allSkills, "<= 2 ms");
+    char mostLabel[64];
+    std::snprintf(mostLabel, sizeof mostLabel, "  ... while %d of the five skills run", mostSkills);
+    combatRow(mostLabel, allSkills, "<= 2 ms");
     combatRow("all seven attacks on every slot", overload, "");
-    std::printf("  %-40s %llu in %d frames\n", "heap allocations in these frames",
+    std::printf("  %-40s %llu in %d frames   goal 0\n", "heap allocations in these frames",
                 static_cast<unsigned long long>(CombatAllocations), CombatAllocatingFrames);
+    std::printf("  the first time (every sheet decoded in the frame it first shows):\n");
+    std::printf("  %-40s        median %7.3f ms            p99 %7.3f ms   worst %7.3f ms\n",
+                "every skill and the pieces' attacks", firstBattle.median, firstBattle.p99, firstBattle.worst);
+    std::printf("  %-40s        median %7.3f ms            p99 %7.3f ms   worst %7.3f ms\n",
+                "all seven attacks on every slot", firstOverload.median, firstOverload.p99, firstOverload.worst);
+    std::printf("  %-40s %llu in %d frames\n", "heap allocations the first time",
+                static_cast<unsigned long long>(firstAllocations), firstAllocatingFrames);
     std::printf("  an idle effect instance drawn: %.2f ns (1080 a frame: %.4f ms)\n", idleInstanceNs,
                 idleInstanceNs * 1080 / 1e6);
     std::puts("\nfirst appearance of effects (a cold start, frames paced at 60 a second), worst frame:");
