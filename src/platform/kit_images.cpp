@@ -22,6 +22,10 @@ struct Image {
     int texture = -1;  // index into KitTextures, -1 while the handle is free
     SDL_Rect rect{};
     Opacity opacity = Opacity::kUnknown;  // found on the first draw
+    // The part of rect that is not fully transparent, found on the first draw
+    // the kit samples itself.
+    bool visibleKnown = false;
+    SDL_Rect visible{};
 };
 
 Image Images[kMaxImages];
@@ -47,6 +51,7 @@ int NewImage(int textureSlot, const SDL_Rect& rect) {
     Images[index].texture = textureSlot;
     Images[index].rect = rect;
     Images[index].opacity = Opacity::kUnknown;
+    Images[index].visibleKnown = false;
     ++KitTextures[textureSlot].handles;
     return index + 1;
 }
@@ -138,7 +143,15 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
         sampled.tintG = static_cast<Uint8>(KitDraw.tintG);
         sampled.tintB = static_cast<Uint8>(KitDraw.tintB);
         sampled.alpha = static_cast<Uint8>(KitDraw.blendMode == kBlendAlpha ? KitDraw.blendAlpha : 255);
-        if (NeedsSampledDraw(sampled) && DrawSampled(sampled)) return 0;
+        if (NeedsSampledDraw(sampled)) {
+            sampled.visible = source;
+            if (texture == KitTextures[image->texture].texture) {
+                if (!image->visibleKnown) image->visible = VisibleBounds(texture, image->rect);
+                image->visibleKnown = true;
+                sampled.visible = image->visible;
+            }
+            if (DrawSampled(sampled)) return 0;
+        }
     }
     ApplyDrawState(texture, blend);
     // Unturned and unflipped, the plain copy: the turning path makes temporary surfaces.

@@ -36,14 +36,14 @@ void MapScaledPixels(int sourceStart, int sourceSize, int scaledSize, bool flip,
     }
 }
 
-// Narrows [low, high] to the steps t where start + step * t lies in [0, limit).
-void NarrowToInside(double start, double step, double limit, double* low, double* high) {
+// Narrows [low, high] to the steps t where start + step * t lies in [from, to).
+void NarrowToInside(double start, double step, double from, double to, double* low, double* high) {
     if (std::fabs(step) < 1e-12) {
-        if (start < 0.0 || start >= limit) *high = *low - 1.0;
+        if (start < from || start >= to) *high = *low - 1.0;
         return;
     }
-    const double first = -start / step;
-    const double second = (limit - start) / step;
+    const double first = (from - start) / step;
+    const double second = (to - start) / step;
     *low = std::fmax(*low, std::fmin(first, second));
     *high = std::fmin(*high, std::fmax(first, second));
 }
@@ -83,8 +83,8 @@ void SampleStraight(const Picture& image, const SampledDraw& draw, const SDL_Rec
 
 // Turned: each back-buffer pixel's centre is turned back about the pivot into
 // the scaled image, stepping along a row in 16.16 fixed point; pixels that
-// fall outside it stay transparent.
-void SampleTurned(const Picture& image, const SDL_Rect& box, int left, int top, int width, int height,
+// fall outside its part drawn stay transparent.
+void SampleTurned(const Picture& image, const SDL_Rect& box, int left, int top, const SDL_Rect& part,
                   double pivotX, double pivotY, double cosine, double sine, SDL_Surface* scratch) {
     const std::int64_t stepU = std::llround(cosine * 65536.0);
     const std::int64_t stepV = std::llround(-sine * 65536.0);
@@ -98,8 +98,8 @@ void SampleTurned(const Picture& image, const SDL_Rect& box, int left, int top, 
         const double v = pivotY - sine * dx + cosine * dy - top - 0.5;
         double low = 0.0;
         double high = box.w - 1.0;
-        NarrowToInside(u, cosine, width, &low, &high);
-        NarrowToInside(v, -sine, height, &low, &high);
+        NarrowToInside(u, cosine, part.x, part.x + part.w, &low, &high);
+        NarrowToInside(v, -sine, part.y, part.y + part.h, &low, &high);
         // A pixel of margin each side: the fixed-point steps decide the edge pixels.
         const int first = low > high ? box.w : std::max(FloorToInt(low) - 1, 0);
         const int last = low > high ? box.w : std::min(FloorToInt(high) + 2, box.w);
@@ -109,7 +109,8 @@ void SampleTurned(const Picture& image, const SDL_Rect& box, int left, int top, 
         for (int x = first; x < last; ++x, fixedU += stepU, fixedV += stepV) {
             const auto column = static_cast<std::int64_t>(fixedU >> 16);
             const auto line = static_cast<std::int64_t>(fixedV >> 16);
-            const bool inside = column >= 0 && column < width && line >= 0 && line < height;
+            const bool inside =
+                column >= part.x && column < part.x + part.w && line >= part.y && line < part.y + part.h;
             row[x] = inside ? image.Row(SourceRows[line])[SourceColumns[column]] | image.forcedAlpha : 0;
         }
         if (last < box.w) std::memset(row + last, 0, static_cast<std::size_t>(box.w - last) * 4);
@@ -160,6 +161,52 @@ bool NeedsSampledDraw(const SampledDraw& draw) {
     return draw.degrees != 0.0 || draw.flipX || draw.flipY || scaled || tinted || draw.alpha != 255;
 }
 
+SDL_Rect VisibleBounds(SDL_Texture* texture, const SDL_Rect& source) {
+    Uint32 format = 0;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_LockTexture(texture, nullptr, &locked, &pitch) != 0) {
+        return source;
+    }
+    const Picture image{static_cast<const std::uint8_t*>(locked), pitch, 0};
+    int minX = source.x + source.w;
+    int minY = source.y + source.h;
+    int maxX = source.x - 1;
+    int maxY = source.y - 1;
+    for (int y = source.y; y < source.y + source.h; ++y) {
+        const std::uint32_t* row = image.Row(y);
+        for (int x = source.x; x < source.x + source.w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    SDL_UnlockTexture(texture);
+    if (maxX < minX) return SDL_Rect{source.x, source.y, 0, 0};
+    return SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+namespace {
+
+// The columns (or rows) of the scaled image that show source pixels in
+// [from, from + size): their first index and count; count 0 when none do.
+void ScaledSpan(const int* map, int scaledSize, int from, int size, int* first, int* count) {
+    int low = scaledSize;
+    int high = -1;
+    for (int i = 0; i < scaledSize; ++i) {
+        if (map[i] < from || map[i] >= from + size) continue;
+        low = std::min(low, i);
+        high = i;
+    }
+    *first = low;
+    *count = high < low ? 0 : high - low + 1;
+}
+
+}  // namespace
+
 bool DrawSampled(const SampledDraw& draw) {
     if (KitFrame == nullptr || draw.texture == nullptr) return false;
     // The destination in whole pixels, as the renderer takes it.
@@ -169,6 +216,22 @@ bool DrawSampled(const SampledDraw& draw) {
     const int height = static_cast<int>(draw.destination.h);
     if (width <= 0 || height <= 0 || draw.source.w <= 0 || draw.source.h <= 0) return true;
     if (width > kMaxSide || height > kMaxSide) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(draw.texture, &format, nullptr, nullptr, nullptr) != 0) return false;
+    // A picture kept in the window's format has no alpha: every pixel is opaque,
+    // as is every pixel of a copy that ignores transparency.
+    const bool opaquePicture = format != SDL_PIXELFORMAT_ARGB8888;
+    const bool allShown = opaquePicture || !draw.blend;
+
+    MapScaledPixels(draw.source.x, draw.source.w, width, draw.flipX, SourceColumns);
+    MapScaledPixels(draw.source.y, draw.source.h, height, draw.flipY, SourceRows);
+    // The part of the scaled image that can change the frame.
+    SDL_Rect part{0, 0, width, height};
+    if (!allShown) {
+        ScaledSpan(SourceColumns, width, draw.visible.x, draw.visible.w, &part.x, &part.w);
+        ScaledSpan(SourceRows, height, draw.visible.y, draw.visible.h, &part.y, &part.h);
+        if (part.w == 0 || part.h == 0) return true;
+    }
 
     const double radians = draw.degrees * (3.14159265358979323846 / 180.0);
     const double cosine = std::cos(radians);
@@ -176,10 +239,12 @@ bool DrawSampled(const SampledDraw& draw) {
     const double pivotX = left + static_cast<double>(draw.centre.x);
     const double pivotY = top + static_cast<double>(draw.centre.y);
 
-    // The turned rectangle's bounds, clipped to the back buffer.
+    // The turned part's bounds, clipped to the back buffer.
     double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-    const double cornersX[4] = {0.0, static_cast<double>(width), 0.0, static_cast<double>(width)};
-    const double cornersY[4] = {0.0, 0.0, static_cast<double>(height), static_cast<double>(height)};
+    const double cornersX[4] = {static_cast<double>(part.x), static_cast<double>(part.x + part.w),
+                                static_cast<double>(part.x), static_cast<double>(part.x + part.w)};
+    const double cornersY[4] = {static_cast<double>(part.y), static_cast<double>(part.y),
+                                static_cast<double>(part.y + part.h), static_cast<double>(part.y + part.h)};
     for (int i = 0; i < 4; ++i) {
         const double dx = left + cornersX[i] - pivotX;
         const double dy = top + cornersY[i] - pivotY;
@@ -199,34 +264,24 @@ bool DrawSampled(const SampledDraw& draw) {
 
     void* locked = nullptr;
     int lockedPitch = 0;
-    Uint32 format = 0;
-    if (SDL_QueryTexture(draw.texture, &format, nullptr, nullptr, nullptr) != 0 ||
-        SDL_LockTexture(draw.texture, nullptr, &locked, &lockedPitch) != 0) {
-        return false;
-    }
-    // A picture kept in the window's format has no alpha: every pixel is opaque,
-    // as is every pixel of a copy that ignores transparency. Drawn straight, it
-    // goes through a scratch in its own format; turned, the corners around it
-    // must stay transparent.
-    const bool opaquePicture = format != SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_LockTexture(draw.texture, nullptr, &locked, &lockedPitch) != 0) return false;
+    // Drawn straight, an opaque picture goes through a scratch in its own
+    // format; turned, the corners around it must stay transparent.
     const bool opaqueScratch = opaquePicture && draw.degrees == 0.0;
     const bool tinted = draw.tintR != 255 || draw.tintG != 255 || draw.tintB != 255;
     SDL_Surface* scratch = Scratches[opaqueScratch ? 1 : 0][(tinted ? 1 : 0) + (draw.alpha != 255 ? 2 : 0)];
-    const std::uint32_t forcedAlpha = (opaquePicture || !draw.blend) ? 0xFF000000u : 0u;
+    const std::uint32_t forcedAlpha = allShown ? 0xFF000000u : 0u;
     if (scratch == nullptr) {
         SDL_UnlockTexture(draw.texture);
         return false;
     }
-
-    MapScaledPixels(draw.source.x, draw.source.w, width, draw.flipX, SourceColumns);
-    MapScaledPixels(draw.source.y, draw.source.h, height, draw.flipY, SourceRows);
 
     const Picture image{static_cast<const std::uint8_t*>(locked), lockedPitch, forcedAlpha};
     const SDL_Rect box{boxLeft, boxTop, boxRight - boxLeft, boxBottom - boxTop};
     if (draw.degrees == 0.0) {
         SampleStraight(image, draw, box, left, top, scratch);
     } else {
-        SampleTurned(image, box, left, top, width, height, pivotX, pivotY, cosine, sine, scratch);
+        SampleTurned(image, box, left, top, part, pivotX, pivotY, cosine, sine, scratch);
     }
     SDL_UnlockTexture(draw.texture);
 

@@ -16,6 +16,9 @@
 struct SampledDraw {
     SDL_Texture* texture = nullptr;  // a streaming texture, so its pixels can be read
     SDL_Rect source{};               // the image's rectangle in the texture
+    // The part of source with a pixel that is not fully transparent: a blended
+    // draw leaves the rest of the frame as it was, so only this part is sampled.
+    SDL_Rect visible{};
     SDL_FRect destination{};         // where the unturned image would go; w and h positive
     SDL_FPoint centre{};             // the point turned about, from the destination's top left
     double degrees = 0.0;            // clockwise
@@ -27,6 +30,11 @@ struct SampledDraw {
     Uint8 tintB = 255;
     Uint8 alpha = 255;
 };
+
+// The smallest rectangle of source holding every pixel of the streaming
+// texture that is not fully transparent; empty (w = 0) when there is none, and
+// source itself for a texture without alpha.
+SDL_Rect VisibleBounds(SDL_Texture* texture, const SDL_Rect& source);
 
 bool InitSampledDraws();
 void EndSampledDraws();
