@@ -404,6 +404,8 @@ int main(int argc, char** argv) {
     std::uint64_t worstFrameAllocations = 0;
     int allocatingFrames = 0;
     bool visited[16] = {};
+    double changeWorst = 0;
+    bool changeFirstVisit = false;
     int settle = -1;
     int calmFrames = 0;
     const std::uint8_t idleKeys[256] = {};
@@ -426,8 +428,20 @@ int main(int argc, char** argv) {
         ++walkFrames;
         walkMs += ms;
         const int room = game->mapState.mapId;
+        // A room change takes two frames: the one that switches the room, and
+        // the one that loads its map and draws it for the first time. The
+        // heavier of the two counts, as a first or a later visit of the room.
+        if (room != roomBefore) {
+            changeWorst = ms;
+            changeFirstVisit = !visited[room & 15];
+        }
         if (room != roomBefore || (changeBefore && game->mapState.changePending == 0)) {
-            (visited[room & 15] ? laterLoads : firstLoads).push_back(ms);
+            changeWorst = std::max(changeWorst, ms);
+            if (game->mapState.changePending == 0) {
+                (changeFirstVisit ? firstLoads : laterLoads).push_back(changeWorst);
+                changeFirstVisit = false;
+                changeWorst = 0;
+            }
             visited[room & 15] = true;
             settle = kSettleFrames;
             calmFrames = 0;
