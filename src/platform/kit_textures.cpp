@@ -149,8 +149,6 @@ SDL_Surface* Decode(const KitTexture& texture, bool keyed, bool* anyKeyed) {
     return Decode(texture.path, texture.key, texture.width, texture.height, keyed, anyKeyed);
 }
 
-SDL_Surface* DecodeKeyed(const KitTexture& texture) { return Decode(texture, true, nullptr); }
-
 // One bit a pixel, row by row, set where the pixel is fully opaque; null when it
 // cannot be allocated. *allOpaque tells whether every pixel is, *clearPixel
 // which is the first fully transparent one (-1: none).
@@ -177,14 +175,14 @@ std::uint8_t* MarkOpaquePixels(const SDL_Surface* pixels, bool* allOpaque, int* 
     return opaqueBits;
 }
 
-// A texture with the surface's pixels. Streaming, so the kit can read them back
+// A texture with the given pixels. Streaming, so the kit can read them back
 // (the software renderer hands out the texture's own memory) for the draws it
 // makes itself.
-SDL_Texture* StreamingTexture(const SDL_Surface* pixels, SDL_BlendMode blendMode) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(KitRenderer, pixels->format->format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+SDL_Texture* StreamingTexture(const void* pixels, int pitch, Uint32 format, int width, int height,
+                              SDL_BlendMode blendMode) {
+    SDL_Texture* texture = SDL_CreateTexture(KitRenderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture == nullptr) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+    if (SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
@@ -192,15 +190,45 @@ SDL_Texture* StreamingTexture(const SDL_Surface* pixels, SDL_BlendMode blendMode
     return texture;
 }
 
-// A texture of the surface; a picture without transparent pixels is kept in the
-// window's own format, so drawing it copies instead of converting.
-SDL_Texture* MakeTexture(SDL_Surface* pixels, bool opaque) {
-    if (!opaque) return StreamingTexture(pixels, SDL_BLENDMODE_BLEND);
-    SDL_Surface* windowFormat = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGB888, 0);
-    if (windowFormat == nullptr) return nullptr;
-    SDL_Texture* texture = StreamingTexture(windowFormat, SDL_BLENDMODE_NONE);
-    SDL_FreeSurface(windowFormat);
-    return texture;
+// A texture of the ARGB pixels; a picture without transparent pixels is kept in
+// the window's own format, so drawing it copies instead of converting. The
+// window's format is ARGB with the alpha byte unused: the same pixels.
+SDL_Texture* MakeTexture(const SDL_Surface* pixels, bool opaque) {
+    return StreamingTexture(pixels->pixels, pixels->pitch, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                            pixels->w, pixels->h, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// A copy of a decoded slot's texture in the given format, mirrored left to
+// right if asked, made from the texture's own pixels rather than the file.
+SDL_Texture* CopyOfTexture(const KitTexture& texture, Uint32 format, bool mirror, SDL_BlendMode blendMode) {
+    Uint32 sourceFormat = 0;
+    if (SDL_QueryTexture(texture.texture, &sourceFormat, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(KitRenderer, format, SDL_TEXTUREACCESS_STREAMING, texture.width, texture.height);
+    if (copy == nullptr) return nullptr;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (SDL_LockTexture(texture.texture, nullptr, &from, &fromPitch) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    if (SDL_LockTexture(copy, nullptr, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(texture.texture);
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    // Pixels in the window's format carry no alpha: in ARGB they are opaque.
+    const std::uint32_t alpha = sourceFormat == SDL_PIXELFORMAT_ARGB8888 ? 0u : 0xFF000000u;
+    for (int y = 0; y < texture.height; ++y) {
+        const auto* fromRow = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) + y * fromPitch);
+        auto* toRow = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to) + y * toPitch);
+        for (int x = 0; x < texture.width; ++x) toRow[mirror ? texture.width - 1 - x : x] = fromRow[x] | alpha;
+    }
+    SDL_UnlockTexture(copy);
+    SDL_UnlockTexture(texture.texture);
+    SDL_SetTextureBlendMode(copy, blendMode);
+    return copy;
 }
 
 // SDL allocates a little the first time it draws a texture onto the back
@@ -345,29 +373,14 @@ bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect) {
 SDL_Texture* MirroredTexture(int slot) {
     KitTexture& texture = KitTextures[slot];
     if (texture.mirrored != nullptr || texture.texture == nullptr) return texture.mirrored;
-    SDL_Surface* pixels = DecodeKeyed(texture);
-    if (pixels == nullptr) return nullptr;
-    for (int y = 0; y < pixels->h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
-        for (int left = 0, right = pixels->w - 1; left < right; ++left, --right) {
-            const std::uint32_t swap = row[left];
-            row[left] = row[right];
-            row[right] = swap;
-        }
-    }
-    texture.mirrored = MakeTexture(pixels, false);
-    SDL_FreeSurface(pixels);
+    texture.mirrored = CopyOfTexture(texture, SDL_PIXELFORMAT_ARGB8888, true, SDL_BLENDMODE_BLEND);
     return texture.mirrored;
 }
 
 SDL_Texture* OpaqueTexture(int slot) {
     KitTexture& texture = KitTextures[slot];
-    if (texture.opaque != nullptr || texture.texture == nullptr) {
-        return texture.opaque != nullptr ? texture.opaque : texture.texture;
-    }
-    if (SDL_Surface* pixels = DecodeKeyed(texture)) {
-        texture.opaque = MakeTexture(pixels, true);
-        SDL_FreeSurface(pixels);
+    if (texture.opaque == nullptr && texture.texture != nullptr) {
+        texture.opaque = CopyOfTexture(texture, SDL_PIXELFORMAT_RGB888, false, SDL_BLENDMODE_NONE);
     }
     return texture.opaque != nullptr ? texture.opaque : texture.texture;
 }
@@ -378,7 +391,7 @@ SDL_Texture* UnkeyedTexture(int slot) {
         return texture.unkeyed != nullptr ? texture.unkeyed : texture.texture;
     }
     if (SDL_Surface* pixels = Decode(texture, false, nullptr)) {
-        texture.unkeyed = StreamingTexture(pixels, SDL_BLENDMODE_BLEND);
+        texture.unkeyed = MakeTexture(pixels, false);
         SDL_FreeSurface(pixels);
     }
     // A file gone since the load: show what the keyed texture can.

@@ -17,6 +17,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -233,6 +237,14 @@ void SetKitOptions(const KitOptions& options) {
 
 int InitKit() {
     if (KitRenderer != nullptr) return 0;
+#if defined(__GLIBC__)
+    // Pictures are decoded into large buffers that are freed soon after. Left to
+    // itself the C library hands each back to the system and the next one
+    // faults its pages in anew (about 10 us a 4 KiB page here, most of a room's
+    // first load); kept, the next decode reuses them.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
     if (KitWindow.headless) {
         // Keep an offscreen driver chosen from outside; otherwise no window at all.
         const char* chosen = std::getenv("SDL_VIDEODRIVER");
