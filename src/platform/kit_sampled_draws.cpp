@@ -81,34 +81,112 @@ void SampleStraight(const Picture& image, const SampledDraw& draw, const SDL_Rec
     }
 }
 
-// Turned: each back-buffer pixel's centre is turned back about the pivot into
-// the scaled image, stepping along a row in 16.16 fixed point; pixels that
-// fall outside its part drawn stay transparent.
-void SampleTurned(const Picture& image, const SDL_Rect& box, int left, int top, const SDL_Rect& part,
-                  double pivotX, double pivotY, double cosine, double sine, SDL_Surface* scratch) {
-    const std::int64_t stepU = std::llround(cosine * 65536.0);
-    const std::int64_t stepV = std::llround(-sine * 65536.0);
+// Where a turned draw takes its pixels: for each back-buffer pixel, the
+// scaled image's column and row in 16.16 fixed point, stepping along a row.
+//
+// SDL's renderer turns an image by quarter turns exactly; at any other angle it
+// steps through the turned image's bounds (found from its pixel centres) in
+// whole 16.16 steps cut from the sine and cosine, starting each row from the
+// bounds' left edge. The kit takes the same steps from the same starts, so the
+// two pictures are the same pixel for pixel, ties and all.
+struct Turning {
+    int left = 0;  // the destination's top left, in whole pixels
+    int top = 0;
+    double cosine = 0.0;
+    double sine = 0.0;
+    SDL_FPoint centre{};  // from the destination's top left
+    bool quarter = false;
+    // Off the quarter turns: the renderer's steps and bounds.
+    int stepColumn = 0;  // a pixel to the right moves the column this much...
+    int stepRow = 0;     // ...and the row this much (16.16)
+    SDL_Rect bounds{};   // from the destination's top left
+
+    // The fixed-point column and row of back-buffer pixel (x, y).
+    void At(int x, int y, std::int64_t* column, std::int64_t* row) const {
+        if (quarter) {
+            // The pixel whose centre is nearest, as for quarter turns the renderer
+            // moves whole pixels.
+            const double dx = x + 0.5 - (left + centre.x);
+            const double dy = y + 0.5 - (top + centre.y);
+            *column = std::llround((centre.x + cosine * dx + sine * dy - 0.5) * 65536.0);
+            *row = std::llround((centre.y - sine * dx + cosine * dy - 0.5) * 65536.0);
+            return;
+        }
+        const double fromX = bounds.x + 0.5 - centre.x;
+        const double fromY = (y - top) + 0.5 - centre.y;
+        const auto centreColumn = static_cast<int>(centre.x * 65536.0);
+        const auto centreRow = static_cast<int>(centre.y * 65536.0);
+        constexpr int kHalf = 1 << 15;
+        const auto rowColumn = static_cast<int>((stepColumn * fromX - stepRow * fromY) + centreColumn - kHalf);
+        const auto rowRow = static_cast<int>((stepRow * fromX + stepColumn * fromY) + centreRow - kHalf);
+        const std::int64_t steps = x - (left + bounds.x);
+        *column = rowColumn + steps * stepColumn;
+        *row = rowRow + steps * stepRow;
+    }
+    std::int64_t StepColumn() const { return quarter ? std::llround(cosine * 65536.0) : stepColumn; }
+    std::int64_t StepRow() const { return quarter ? std::llround(-sine * 65536.0) : stepRow; }
+};
+
+Turning MakeTurning(double degrees, int left, int top, int width, int height, SDL_FPoint centre) {
+    Turning turning;
+    const double radians = degrees * (3.14159265358979323846 / 180.0);
+    turning.left = left;
+    turning.top = top;
+    turning.cosine = std::cos(radians);
+    turning.sine = std::sin(radians);
+    turning.centre = centre;
+    turning.quarter = static_cast<double>(static_cast<int>(degrees / 90.0)) == degrees / 90.0;
+    turning.stepColumn = static_cast<int>(turning.cosine * 65536.0);
+    turning.stepRow = static_cast<int>(-turning.sine * 65536.0);
+    // The bounds of the turned pixel centres.
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    const double xs[2] = {0.5, width - 0.5};
+    const double ys[2] = {0.5, height - 0.5};
+    for (const double x : xs) {
+        for (const double y : ys) {
+            const double dx = x - centre.x;
+            const double dy = y - centre.y;
+            const double turnedX = turning.cosine * dx - turning.sine * dy + centre.x;
+            const double turnedY = turning.sine * dx + turning.cosine * dy + centre.y;
+            minX = std::fmin(minX, turnedX);
+            maxX = std::fmax(maxX, turnedX);
+            minY = std::fmin(minY, turnedY);
+            maxY = std::fmax(maxY, turnedY);
+        }
+    }
+    const int boundsLeft = FloorToInt(minX);
+    const int boundsTop = FloorToInt(minY);
+    turning.bounds = SDL_Rect{boundsLeft, boundsTop, static_cast<int>(std::ceil(maxX)) - boundsLeft,
+                              static_cast<int>(std::ceil(maxY)) - boundsTop};
+    return turning;
+}
+
+// Turned: each back-buffer pixel shows the scaled image's pixel the turning
+// finds for it; pixels that fall outside the part drawn stay transparent.
+void SampleTurned(const Picture& image, const SDL_Rect& box, const Turning& turning, const SDL_Rect& part,
+                  SDL_Surface* scratch) {
+    const std::int64_t stepColumn = turning.StepColumn();
+    const std::int64_t stepRow = turning.StepRow();
+    const double columnStep = stepColumn / 65536.0;
+    const double rowStep = stepRow / 65536.0;
     for (int y = 0; y < box.h; ++y) {
         std::uint32_t* row = ScratchRow(scratch, y);
-        const double dx = box.x + 0.5 - pivotX;
-        const double dy = box.y + y + 0.5 - pivotY;
-        // Less half a pixel: the pixel is the one whose centre is nearest, as
-        // SDL's own turning picks it, so both paths draw the same picture.
-        const double u = pivotX + cosine * dx + sine * dy - left - 0.5;
-        const double v = pivotY - sine * dx + cosine * dy - top - 0.5;
+        std::int64_t startColumn = 0;
+        std::int64_t startRow = 0;
+        turning.At(box.x, box.y + y, &startColumn, &startRow);
         double low = 0.0;
         double high = box.w - 1.0;
-        NarrowToInside(u, cosine, part.x, part.x + part.w, &low, &high);
-        NarrowToInside(v, -sine, part.y, part.y + part.h, &low, &high);
-        // A pixel of margin each side: the fixed-point steps decide the edge pixels.
-        const int first = low > high ? box.w : std::max(FloorToInt(low) - 1, 0);
-        const int last = low > high ? box.w : std::min(FloorToInt(high) + 2, box.w);
+        NarrowToInside(startColumn / 65536.0, columnStep, part.x, part.x + part.w, &low, &high);
+        NarrowToInside(startRow / 65536.0, rowStep, part.y, part.y + part.h, &low, &high);
+        // Two pixels of margin each side: the fixed-point steps decide the edge pixels.
+        const int first = low > high ? box.w : std::max(FloorToInt(low) - 2, 0);
+        const int last = low > high ? box.w : std::min(FloorToInt(high) + 3, box.w);
         std::memset(row, 0, static_cast<std::size_t>(first) * 4);
-        std::int64_t fixedU = std::llround((u + cosine * first) * 65536.0);
-        std::int64_t fixedV = std::llround((v - sine * first) * 65536.0);
-        for (int x = first; x < last; ++x, fixedU += stepU, fixedV += stepV) {
-            const auto column = static_cast<std::int64_t>(fixedU >> 16);
-            const auto line = static_cast<std::int64_t>(fixedV >> 16);
+        std::int64_t fixedColumn = startColumn + first * stepColumn;
+        std::int64_t fixedRow = startRow + first * stepRow;
+        for (int x = first; x < last; ++x, fixedColumn += stepColumn, fixedRow += stepRow) {
+            const auto column = static_cast<std::int64_t>(fixedColumn >> 16);
+            const auto line = static_cast<std::int64_t>(fixedRow >> 16);
             const bool inside =
                 column >= part.x && column < part.x + part.w && line >= part.y && line < part.y + part.h;
             row[x] = inside ? image.Row(SourceRows[line])[SourceColumns[column]] | image.forcedAlpha : 0;
@@ -233,13 +311,12 @@ bool DrawSampled(const SampledDraw& draw) {
         if (part.w == 0 || part.h == 0) return true;
     }
 
-    const double radians = draw.degrees * (3.14159265358979323846 / 180.0);
-    const double cosine = std::cos(radians);
-    const double sine = std::sin(radians);
+    const Turning turning = MakeTurning(draw.degrees, left, top, width, height, draw.centre);
     const double pivotX = left + static_cast<double>(draw.centre.x);
     const double pivotY = top + static_cast<double>(draw.centre.y);
 
-    // The turned part's bounds, clipped to the back buffer.
+    // The turned part's bounds, clipped to the back buffer and, off the quarter
+    // turns, to the renderer's bounds of the turned image.
     double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
     const double cornersX[4] = {static_cast<double>(part.x), static_cast<double>(part.x + part.w),
                                 static_cast<double>(part.x), static_cast<double>(part.x + part.w)};
@@ -248,18 +325,28 @@ bool DrawSampled(const SampledDraw& draw) {
     for (int i = 0; i < 4; ++i) {
         const double dx = left + cornersX[i] - pivotX;
         const double dy = top + cornersY[i] - pivotY;
-        const double x = pivotX + cosine * dx - sine * dy;
-        const double y = pivotY + sine * dx + cosine * dy;
+        const double x = pivotX + turning.cosine * dx - turning.sine * dy;
+        const double y = pivotY + turning.sine * dx + turning.cosine * dy;
         minX = std::fmin(minX, x);
         maxX = std::fmax(maxX, x);
         minY = std::fmin(minY, y);
         maxY = std::fmax(maxY, y);
     }
-    const int boxLeft = FloorToInt(minX) < 0 ? 0 : FloorToInt(minX);
-    const int boxTop = FloorToInt(minY) < 0 ? 0 : FloorToInt(minY);
-    const int boxRight = static_cast<int>(std::ceil(maxX)) > kLogicalWidth ? kLogicalWidth : static_cast<int>(std::ceil(maxX));
-    const int boxBottom =
-        static_cast<int>(std::ceil(maxY)) > kLogicalHeight ? kLogicalHeight : static_cast<int>(std::ceil(maxY));
+    int boxLeft = std::max(FloorToInt(minX) - 1, 0);
+    int boxTop = std::max(FloorToInt(minY) - 1, 0);
+    int boxRight = std::min(static_cast<int>(std::ceil(maxX)) + 1, kLogicalWidth);
+    int boxBottom = std::min(static_cast<int>(std::ceil(maxY)) + 1, kLogicalHeight);
+    if (draw.degrees == 0.0) {
+        boxLeft = std::max(left + part.x, 0);
+        boxTop = std::max(top + part.y, 0);
+        boxRight = std::min(left + part.x + part.w, kLogicalWidth);
+        boxBottom = std::min(top + part.y + part.h, kLogicalHeight);
+    } else if (!turning.quarter) {
+        boxLeft = std::max(boxLeft, left + turning.bounds.x);
+        boxTop = std::max(boxTop, top + turning.bounds.y);
+        boxRight = std::min(boxRight, left + turning.bounds.x + turning.bounds.w);
+        boxBottom = std::min(boxBottom, top + turning.bounds.y + turning.bounds.h);
+    }
     if (boxLeft >= boxRight || boxTop >= boxBottom) return true;
 
     void* locked = nullptr;
@@ -281,7 +368,7 @@ bool DrawSampled(const SampledDraw& draw) {
     if (draw.degrees == 0.0) {
         SampleStraight(image, draw, box, left, top, scratch);
     } else {
-        SampleTurned(image, box, left, top, part, pivotX, pivotY, cosine, sine, scratch);
+        SampleTurned(image, box, turning, part, scratch);
     }
     SDL_UnlockTexture(draw.texture);
 

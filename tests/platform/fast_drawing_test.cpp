@@ -134,23 +134,6 @@ TEST_F(FastDrawingTest, ScenesAreDrawnPixelForPixelAsByTheGeneralPath) {
              DrawImageRotated(420, 240, 1.0, 3.14159265358979323846, images.seal[3], 1, 0);
          }},
         {"a walker upside down, stretched", [] { DrawImageStretched(100, 100, 140, 72, images.walker[1], 1); }},
-        {"walkers scaled across the edges, faded to nothing", [] {
-             SetBlendMode(kBlendAlpha, 0);
-             DrawImageRotated(3, 3, 2.0, 0.0, images.walker[2], 1, 0);
-         }},
-    };
-    for (const Scene& scene : scenes) ExpectSamePicture(scene.name, scene.draw);
-}
-
-// Turned at other angles, a pixel centre can fall exactly between two source
-// pixels, and the kit's fixed-point steps and SDL's may break the tie apart:
-// a handful of pixels in ten thousand, never a shifted or missing picture.
-TEST_F(FastDrawingTest, TurnedDrawsAtAnyAngleShowTheGeneralPathsPicture) {
-    struct Scene {
-        const char* name;
-        std::function<void()> draw;
-    };
-    const Scene scenes[] = {
         {"an effect scaled, turned and mirrored", [] { DrawImageRotated(320, 240, 1.5, 0.7, images.seal[3], 1, 1); }},
         {"an effect faded and tinted, turned", [] {
              SetBlendMode(kBlendAlpha, 150);
@@ -158,25 +141,26 @@ TEST_F(FastDrawingTest, TurnedDrawsAtAnyAngleShowTheGeneralPathsPicture) {
              DrawImageRotated(300, 200, 2.0, 0.3, images.seal[1], 1, 0);
          }},
         {"an effect turned backwards", [] { DrawImageRotated(320, 240, 0.8, -2.4, images.seal[6], 1, 0); }},
+        // The effects' facings are single-precision angles, a hair off the
+        // quarter and eighth turns: SDL turns them through its general path.
+        {"effects turned to each facing", [] {
+             const float facings[] = {1.5707964f, 4.712389f, 3.1415927f, 0.7853982f,
+                                      5.4977875f, 2.3561945f, 3.926991f, 6.2831855f};
+             SetBlendMode(kBlendAlpha, 200);
+             for (int i = 0; i < 8; ++i) DrawImageRotated(60 + i * 75, 240, 1.0, facings[i], images.seal[i % 10], 1, 0);
+         }},
         {"a walker turned about its corner", [] { DrawImagePivoted(100, 100, 4, 4, 1.0, 0.3, images.walker[1], 1, 1); }},
+        {"a walker turned about a pivot between pixels", [] {
+             DrawImagePivoted(200, 150, 7, 9, 1.3, 2.0, images.walker[5], 1, 0);
+         }},
         {"an effect turned across the corner", [] { DrawImageRotated(5, 470, 1.25, 1.1, images.seal[3], 1, 0); }},
         {"an opaque tile turned", [] { DrawImageRotated(320, 240, 1.0, 0.5, images.tiles[0], 0, 0); }},
+        {"walkers scaled across the edges, faded to nothing", [] {
+             SetBlendMode(kBlendAlpha, 0);
+             DrawImageRotated(3, 3, 2.0, 0.0, images.walker[2], 1, 0);
+         }},
     };
-    for (const Scene& scene : scenes) {
-        SetFastDrawing(0);
-        const std::vector<std::uint32_t> general = Draw(scene.draw);
-        SetFastDrawing(1);
-        const std::vector<std::uint32_t> fast = Draw(scene.draw);
-        const std::vector<std::uint32_t> room = Draw([] {});
-        int drawn = 0;
-        int differing = 0;
-        for (int i = 0; i < kPixels; ++i) {
-            if ((general[i] & 0xFFFFFFu) != (room[i] & 0xFFFFFFu)) ++drawn;
-            if ((general[i] & 0xFFFFFFu) != (fast[i] & 0xFFFFFFu)) ++differing;
-        }
-        EXPECT_GT(drawn, 300) << scene.name;
-        EXPECT_LE(differing * 1000, drawn) << scene.name << ": " << differing << " of " << drawn << " pixels differ";
-    }
+    for (const Scene& scene : scenes) ExpectSamePicture(scene.name, scene.draw);
 }
 
 TEST_F(FastDrawingTest, SkippedPixelsLeaveTheAnswersAndTheNextFrameAlone) {
