@@ -1,5 +1,6 @@
 #include "platform/kit_preparing.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,52 @@ Job* NextQueued() {
     return next;
 }
 
+// SDL's own allocation functions, which the spare blocks come from and go back to.
+SDL_malloc_func SdlMalloc = nullptr;
+SDL_calloc_func SdlCalloc = nullptr;
+SDL_realloc_func SdlRealloc = nullptr;
+SDL_free_func SdlFree = nullptr;
+
+// SDL asks for a surface's pixels with a little room for aligning them.
+constexpr std::size_t kSpareSlack = 4096;
+
+std::atomic<void*> Spare{nullptr};
+std::size_t SpareBytes = 0;  // the pixels' size; set before Spare, read after it
+SDL_threadID SpareThread = 0;
+
+std::size_t PixelBytes(const SDL_Surface* pixels) {
+    return static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
+}
+
+void* MallocOrSpare(std::size_t size) {
+    void* spare = Spare.load(std::memory_order_acquire);
+    if (spare != nullptr && size >= SpareBytes && size <= SpareBytes + kSpareSlack &&
+        SDL_ThreadID() == SpareThread && Spare.compare_exchange_strong(spare, nullptr)) {
+        return spare;
+    }
+    return SdlMalloc(size);
+}
+void* Calloc(std::size_t count, std::size_t size) { return SdlCalloc(count, size); }
+void* Realloc(void* block, std::size_t size) { return SdlRealloc(block, size); }
+void Free(void* block) { SdlFree(block); }
+
+// Puts MallocOrSpare in front of SDL's allocations, once; the rest forward.
+void HookSdlAllocations() {
+    if (SdlMalloc != nullptr) return;
+    SDL_GetMemoryFunctions(&SdlMalloc, &SdlCalloc, &SdlRealloc, &SdlFree);
+    if (SDL_SetMemoryFunctions(MallocOrSpare, Calloc, Realloc, Free) != 0) SdlMalloc = nullptr;
+}
+
+// A block the texture of the picture can take, its pages touched here.
+void* MakeSpare(const SDL_Surface* pixels) {
+    if (SdlMalloc == nullptr || pixels == nullptr) return nullptr;
+    const std::size_t bytes = PixelBytes(pixels) + kSpareSlack;
+    auto* block = static_cast<unsigned char*>(SdlMalloc(bytes));
+    if (block == nullptr) return nullptr;
+    for (std::size_t at = 0; at < bytes; at += 4096) block[at] = 0;
+    return block;
+}
+
 int Work(void*) {
     std::unique_lock<std::mutex> hold(Lock);
     for (;;) {
@@ -54,7 +101,7 @@ int Work(void*) {
         const int height = job->height;
         hold.unlock();
         DecodedPicture picture;
-        DecodePicture(path, key, width, height, &picture);
+        if (DecodePicture(path, key, width, height, &picture)) picture.spare = MakeSpare(picture.pixels);
         hold.lock();
         if (job->state == JobState::kCancelled) {
             FreeDecodedPicture(&picture);
@@ -69,11 +116,13 @@ int Work(void*) {
 
 bool ValidJob(int job) { return job >= 0 && job < kMaxPreparedPictures; }
 
+
 }  // namespace
 
 int QueuePicture(const char* path, std::uint32_t key, int width, int height) {
     if (path == nullptr || std::strlen(path) >= sizeof Jobs[0].path) return -1;
     if (Worker == nullptr) {
+        HookSdlAllocations();
         Worker = SDL_CreateThread(Work, "velmora-prepare", nullptr);
         if (Worker == nullptr) return -1;
     }
@@ -162,4 +211,19 @@ void StopPreparing() {
         job = Job{};
     }
     Stopping = false;
+}
+
+void OfferSpareMemory(DecodedPicture* picture) {
+    if (picture->spare == nullptr || picture->pixels == nullptr) return;
+    SpareBytes = PixelBytes(picture->pixels);
+    SpareThread = SDL_ThreadID();
+    Spare.store(picture->spare, std::memory_order_release);
+    picture->spare = nullptr;
+}
+
+void WithdrawSpareMemory(DecodedPicture* picture) {
+    void* unused = Spare.exchange(nullptr);
+    if (unused != nullptr) SdlFree(unused);
+    if (picture->spare != nullptr) SdlFree(picture->spare);
+    picture->spare = nullptr;
 }

@@ -24,7 +24,17 @@ struct DecodedPicture {
     bool keyed = false;                    // a pixel had the colour key
     bool allOpaque = false;                // no pixel is transparent at all
     int clearPixel = -1;                   // the first fully transparent pixel, row by row
+    // Memory for the texture's pixels, already paged in by the preparing thread
+    // (see OfferSpareMemory); null from a picture decoded on the main thread.
+    void* spare = nullptr;
 };
+
+// Fresh memory is slow to touch the first time (each page faults in), and
+// making a large texture touches megabytes. While offered, the picture's spare
+// block goes to the first allocation of the texture's pixel size that SDL makes
+// on this thread; withdrawing frees it if nothing took it.
+void OfferSpareMemory(DecodedPicture* picture);
+void WithdrawSpareMemory(DecodedPicture* picture);
 
 // Decodes the file (kit_textures.cpp); false when it cannot be read or its size
 // is not width x height. Safe on any thread.

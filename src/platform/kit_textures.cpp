@@ -254,7 +254,9 @@ void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
     texture.opaqueBits = picture->opaqueBits;
     picture->opaqueBits = nullptr;
     if (picture->pixels != nullptr && texture.opaqueBits != nullptr) {
+        OfferSpareMemory(picture);
         texture.texture = MakeTexture(picture->pixels, picture->allOpaque);
+        WithdrawSpareMemory(picture);
         if (picture->allOpaque) texture.opaque = texture.texture;
     }
     FreeDecodedPicture(picture);
@@ -309,6 +311,7 @@ bool DecodePicture(const char* path, std::uint32_t key, int width, int height, D
 }
 
 void FreeDecodedPicture(DecodedPicture* picture) {
+    if (picture->spare != nullptr) SDL_free(picture->spare);
     if (picture->pixels != nullptr) SDL_FreeSurface(picture->pixels);
     std::free(picture->opaqueBits);
     *picture = DecodedPicture{};
