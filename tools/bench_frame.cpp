@@ -114,9 +114,11 @@ void PrintRow(const char* what, double ms, const char* goal) {
     std::printf("%-52s %9.3f ms  %6.1f %% of a frame   goal %s\n", what, ms, 100.0 * ms / kFrameMs, goal);
 }
 
-bool StartGame(bool headless, std::unique_ptr<GameState>* game) {
+bool StartGame(bool headless, std::unique_ptr<GameState>* game, bool skipPixels = false) {
     if (StartKit(headless) != 0) return false;
     *game = std::make_unique<GameState>();
+    // Headless replays skip pixels from start-up on, as the game runs them.
+    if (skipPixels && SetPixelsSkipped != nullptr) SetPixelsSkipped(1);
     ResetGameState(**game, ResetForm::kStartUp);
     SelectDrawTarget(kBackBuffer);
     return true;
@@ -132,10 +134,9 @@ bool StartWalk(ReplaySession* walk) {
 // The castle walk headless as the replay tests run it; prints what the parent reads.
 int MeasureSkippedWalk() {
     std::unique_ptr<GameState> game;
-    if (!StartGame(true, &game)) return 1;
+    if (!StartGame(true, &game, true)) return 1;
     ReplaySession walk;
     if (!StartWalk(&walk)) return 1;
-    if (SetPixelsSkipped != nullptr) SetPixelsSkipped(1);
     int frames = 0;
     const Clock::time_point begin = Clock::now();
     while (PrepareReplayFrame(walk, *game)) {
@@ -185,11 +186,23 @@ double WaitForPreparedImages() {
     return Milliseconds(Clock::now() - begin);
 }
 
+// Whether an effect of the player's runs (the cast launched).
+bool PlayerEffectRuns(const GameState& game) {
+    for (const auto& kind : game.playerEffects.effects) {
+        for (const Effect& effect : kind) {
+            if (effect.remaining > 0) return true;
+        }
+    }
+    return false;
+}
+
 // The first appearance of effects in a fresh process, frames paced at 60 a
 // second as a player plays them (only the frames' own work is timed): one
 // second on the title, waitFrames on the first screen, then the fireball, and
-// after it flame, darkness, storm and ice, each two seconds after the last.
-// Prints the worst frame of each cast and of the frames between.
+// after it flame, darkness, storm and ice, two seconds apart; then all five
+// again. Prints the worst calm frame before the casts, the worst frame of each
+// first cast and of each second cast (the cost of drawing the effects, without
+// their first appearance), and how many casts launched.
 int MeasureFirstEffects(int waitFrames) {
     std::unique_ptr<GameState> game;
     if (!StartGame(true, &game)) return 1;
@@ -206,32 +219,31 @@ int MeasureFirstEffects(int waitFrames) {
         return ms;
     };
     double calm = 0;
-    int calmFrames = 0;
-    const auto calmFrame = [&](int key) {
-        const double ms = frame(key);
-        if (calmFrames++ > 0) calm = std::max(calm, ms);  // the first frame is start-up's
-    };
-    for (int i = 0; i < 60; ++i) calmFrame(-1);
-    calmFrame(kKeySpace);
-    for (int i = 0; i < waitFrames; ++i) calmFrame(-1);
+    frame(-1);  // start-up's own first frame
+    for (int i = 1; i < 60; ++i) calm = std::max(calm, frame(-1));
+    calm = std::max(calm, frame(kKeySpace));
+    for (int i = 0; i < waitFrames; ++i) calm = std::max(calm, frame(-1));
     for (Skill& skill : game->skills) skill.learned = 1;
-    BindHotKey(1, kSkillFire);
-    BindHotKey(2, kSkillFlame);
-    BindHotKey(3, kSkillDarkness);
-    BindHotKey(4, kSkillStorm);
-    const int castKeys[] = {kKeyA, kKeyS, kKeyD, kKeyF, kKeyA};
-    double worst[5] = {};
-    bool cast[5] = {};
-    for (int skill = 0; skill < 5; ++skill) {
-        if (skill == 4) BindHotKey(1, kSkillIceBlock);
-        game->player.mp = game->player.maxMp;
-        for (int i = 0; i < 120; ++i) {
-            worst[skill] = std::max(worst[skill], frame(i == 0 ? castKeys[skill] : -1));
-            cast[skill] = cast[skill] || PlayerCasting != 0;
+    const int skills[] = {kSkillFire, kSkillFlame, kSkillDarkness, kSkillStorm, kSkillIceBlock};
+    double worst[2][5] = {};
+    int launched = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5; ++i) {
+            BindHotKey(1, skills[i]);
+            game->player.mp = game->player.maxMp;
+            bool runs = false;
+            for (int f = 0; f < 120; ++f) {
+                worst[round][i] = std::max(worst[round][i], frame(f == 0 ? kKeyA : -1));
+                runs = runs || PlayerEffectRuns(*game);
+            }
+            launched += runs ? 1 : 0;
         }
     }
-    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %d\n", calm, worst[0], worst[1], worst[2], worst[3], worst[4],
-                cast[0] + cast[1] + cast[2] + cast[3] + cast[4]);
+    std::printf("%.3f", calm);
+    for (const auto& round : worst) {
+        for (const double ms : round) std::printf(" %.3f", ms);
+    }
+    std::printf(" %d\n", launched);
     EndKit();
     return 0;
 }
@@ -249,17 +261,22 @@ bool RunChild(const char* self, const char* argument, const char* format, int fi
 }
 
 // The worst frames of MeasureFirstEffects in a child process: the calm frames
-// before the first cast, then the five casts.
-bool RunFirstEffects(const char* self, int waitFrames, double (&worst)[6], int* casts) {
+// before the first cast, the five first casts, the five second casts.
+bool RunFirstEffects(const char* self, int waitFrames, double (&worst)[11], int* launched) {
     const std::string command = std::string("'") + self + "' --first-effects " + std::to_string(waitFrames);
     std::FILE* child = popen(command.c_str(), "r");
     if (child == nullptr) return false;
     char line[512] = {};
     const bool read = std::fgets(line, sizeof line, child) != nullptr;
     const int status = pclose(child);
-    return read && status == 0 &&
-           std::sscanf(line, "%lf %lf %lf %lf %lf %lf %d", &worst[0], &worst[1], &worst[2], &worst[3], &worst[4],
-                       &worst[5], casts) == 7;
+    if (!read || status != 0) return false;
+    int at = 0;
+    for (double& ms : worst) {
+        int used = 0;
+        if (std::sscanf(line + at, "%lf%n", &ms, &used) != 1) return false;
+        at += used;
+    }
+    return std::sscanf(line + at, "%d", launched) == 1;
 }
 
 // Combat frames, with their heap allocations counted.
@@ -517,8 +534,8 @@ int main(int argc, char** argv) {
         RunChild(argv[0], "--sound-start", "startup %lf cpu %lf peak %lf", 3, &soundStart, &soundStartCpu, &soundPeak);
 
     // The first appearance of effects, cold, as a player meets them.
-    double afterWait[6] = {};
-    double atOnce[6] = {};
+    double afterWait[11] = {};
+    double atOnce[11] = {};
     int castsAfterWait = 0;
     int castsAtOnce = 0;
     const bool firstAfterWait = RunFirstEffects(argv[0], 120, afterWait, &castsAfterWait);
@@ -597,17 +614,22 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(firstAllocations), firstAllocatingFrames);
     std::printf("  an idle effect instance drawn: %.2f ns (1080 a frame: %.4f ms)\n", idleInstanceNs,
                 idleInstanceNs * 1080 / 1e6);
-    std::puts("\nfirst appearance of effects (a cold start, frames paced at 60 a second), worst frame:");
-    const auto firstRow = [](const char* what, bool ran, const double (&worst)[6], int casts) {
+    std::puts("\nfirst appearance of effects (a cold start, frames paced at 60 a second), worst frame in ms:");
+    std::puts("                                            fire  flame  darkness  storm    ice");
+    const auto firstRows = [](const char* when, bool ran, const double (&worst)[11], int launched) {
         if (!ran) {
-            std::printf("  %s: the measuring process failed\n", what);
+            std::printf("  %s: the measuring process failed\n", when);
             return;
         }
-        std::printf("  %-34s calm %6.2f  fire %6.2f  flame %6.2f  darkness %6.2f  storm %6.2f  ice %6.2f ms  (%d of 5 cast)\n",
-                    what, worst[0], worst[1], worst[2], worst[3], worst[4], worst[5], casts);
+        std::printf("  %s, calm frames before: %.2f; %d of 10 casts launched\n", when, worst[0], launched);
+        for (int round = 0; round < 2; ++round) {
+            std::printf("    %-36s", round == 0 ? "first cast (first appearance)" : "second cast of each");
+            for (int i = 0; i < 5; ++i) std::printf(" %6.2f", worst[1 + round * 5 + i]);
+            std::puts("");
+        }
     };
-    firstRow("after 2 s on the first screen", firstAfterWait, afterWait, castsAfterWait);
-    firstRow("at once on the first screen", firstAtOnce, atOnce, castsAtOnce);
+    firstRows("after 2 s on the first screen", firstAfterWait, afterWait, castsAfterWait);
+    firstRows("at once on the first screen", firstAtOnce, atOnce, castsAtOnce);
     if (ImagesBeingPrepared != nullptr) {
         std::printf("  every prepared picture ready %.0f ms after start-up (frames presented meanwhile)\n",
                     preparedAfter);

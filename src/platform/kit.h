@@ -86,8 +86,10 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
 int DrawRect(int x1, int y1, int x2, int y2, KitColor color, int filled);
 // Our own: decodes the picture the image is cut from on a thread of its own,
 // so that its first draw does not wait for the file (large sheets take a tenth
-// of a second). The picture becomes ready to draw during a later PresentFrame,
-// or at its first draw, which waits only if the thread is still at it. Nothing
+// of a second). The thread begins once a frame has been presented; the picture
+// becomes ready to draw during a later PresentFrame, or at its first draw,
+// which waits only if the thread is still at it (and decodes the picture
+// itself if the thread has not begun it). Nothing
 // is done while pixels are skipped. 0, or -1 for a bad handle or a full queue
 // (the picture is then decoded at its first draw, as any other).
 int PrepareImage(int handle);

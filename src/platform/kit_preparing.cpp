@@ -28,6 +28,9 @@ std::condition_variable WorkFinished;  // a job decoded
 Job Jobs[kMaxPreparedPictures];
 std::uint64_t NextOrder = 0;
 bool Stopping = false;
+// The thread waits for the first frame to be shown before it begins, so that
+// start-up has the processor to itself.
+bool Begun = false;
 // Only the main thread starts and joins it. An SDL thread, so that what SDL keeps
 // for the thread (its error message) is freed when it ends.
 SDL_Thread* Worker = nullptr;
@@ -91,7 +94,7 @@ int Work(void*) {
     std::unique_lock<std::mutex> hold(Lock);
     for (;;) {
         Job* job = nullptr;
-        while (!Stopping && (job = NextQueued()) == nullptr) WorkQueued.wait(hold);
+        while (!Stopping && (!Begun || (job = NextQueued()) == nullptr)) WorkQueued.wait(hold);
         if (Stopping) return 0;
         job->state = JobState::kDecoding;
         char path[sizeof job->path];
@@ -195,6 +198,15 @@ int PicturesInQueue() {
     return count;
 }
 
+void BeginPreparing() {
+    {
+        std::lock_guard<std::mutex> hold(Lock);
+        if (Begun) return;
+        Begun = true;
+    }
+    WorkQueued.notify_all();
+}
+
 void StopPreparing() {
     if (Worker != nullptr) {
         {
@@ -211,6 +223,7 @@ void StopPreparing() {
         job = Job{};
     }
     Stopping = false;
+    Begun = false;
 }
 
 void OfferSpareMemory(DecodedPicture* picture) {

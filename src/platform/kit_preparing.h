@@ -55,5 +55,8 @@ bool PictureReady(int job);
 void CancelPicture(int job);
 // Jobs queued or under way.
 int PicturesInQueue();
+// Lets the thread begin on its queue (called when a frame has been shown; until
+// then a queued picture waits, and one drawn is decoded by its draw).
+void BeginPreparing();
 // Stops and joins the thread, dropping every job still queued and every result.
 void StopPreparing();

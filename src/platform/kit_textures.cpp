@@ -343,6 +343,8 @@ bool PrepareTexture(int slot) {
 }
 
 void FinishPreparedTextures() {
+    if (PreparingCount == 0) return;
+    BeginPreparing();
     // The oldest first, and one a frame: making a large texture costs a
     // millisecond or two.
     for (int i = 0; i < PreparingCount; ++i) {

@@ -59,7 +59,8 @@ bool DecodeTexture(int slot);
 // it). True when queued, under way or already decoded.
 bool PrepareTexture(int slot);
 // Makes the texture of a prepared picture the thread has finished, if any (one
-// a call); called once a frame.
+// a call); called once a frame has been shown. The thread begins on its queue
+// after the first such call, so that start-up has the processor to itself.
 void FinishPreparedTextures();
 // Pictures given to the preparing thread that are not yet textures.
 int TexturesBeingPrepared();

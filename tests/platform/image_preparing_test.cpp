@@ -111,9 +111,11 @@ TEST_F(ImagePreparingTest, APictureDrawnBeforeItsPreparationEndsDrawsRight) {
         ASSERT_EQ(LoadUnderKey(kPictures[i].path, kPictures[i], &prepared[i], 1), 0);
         ASSERT_EQ(LoadUnderKey(kPictures[i].samePicture, kPictures[i], &lazy[i], 1), 0);
     }
-    // The large sheet first, so that the thread is busy with it.
+    // The large sheet first, so that the thread is busy with it. The thread
+    // begins once a frame has been presented.
     EXPECT_EQ(PrepareImage(prepared[3]), 0);
     for (int i = 0; i < kCount; ++i) EXPECT_EQ(PrepareImage(prepared[i]), 0);
+    PresentFrame();
     for (const int i : {3, 0, 1, 2, 4}) {
         const std::vector<std::uint32_t> drawn = DrawCell(prepared[i]);
         EXPECT_EQ(FirstDifference(drawn, DrawCell(lazy[i])), "") << kPictures[i].path;
@@ -183,6 +185,7 @@ TEST(ImagePreparingEndTest, FreeingAndEndingWhilePicturesArePreparedIsSafe) {
             ASSERT_GT(cells[i], 0);
             ASSERT_EQ(PrepareImage(cells[i]), 0);
         }
+        PresentFrame();  // the thread begins
         std::this_thread::sleep_for(std::chrono::milliseconds(freeAfterMs));
         for (int i = 0; i < 40; i += 2) EXPECT_EQ(FreeImage(cells[i]), 0);
         EXPECT_LE(ImagesBeingPrepared(), 20);
