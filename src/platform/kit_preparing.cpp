@@ -35,8 +35,16 @@ bool Begun = false;
 // for the thread (its error message) is freed when it ends.
 SDL_Thread* Worker = nullptr;
 
-// The queued job to decode next, or null; the lock is held.
+// Decoded pictures not yet taken hold their pixels twice over (the picture and
+// its spare block): the thread waits while this many are.
+constexpr int kMaxUntaken = 2;
+
+// The queued job to decode next, or null when there is none or the thread
+// must wait for results to be taken; the lock is held.
 Job* NextQueued() {
+    int untaken = 0;
+    for (const Job& job : Jobs) untaken += job.state == JobState::kDone ? 1 : 0;
+    if (untaken >= kMaxUntaken) return nullptr;
     Job* next = nullptr;
     for (Job& job : Jobs) {
         if (job.state == JobState::kQueued && (next == nullptr || job.order < next->order)) next = &job;
@@ -159,6 +167,8 @@ bool TakePicture(int job, DecodedPicture* picture) {
     *picture = taken.result;
     taken.result = DecodedPicture{};
     taken.state = JobState::kFree;
+    hold.unlock();
+    WorkQueued.notify_all();  // room for the next result
     return true;
 }
 
@@ -182,6 +192,7 @@ void CancelPicture(int job) {
         case JobState::kDone:
             FreeDecodedPicture(&cancelled.result);
             cancelled.state = JobState::kFree;
+            WorkQueued.notify_all();  // room for the next result
             break;
         case JobState::kFree:
         case JobState::kCancelled:

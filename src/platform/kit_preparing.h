@@ -7,7 +7,8 @@
 // picture's first draw or when a frame is presented.
 //
 // The queue is a fixed table, so queuing and taking a picture allocate nothing
-// on the main thread.
+// on the main thread. The thread keeps at most two finished pictures waiting to
+// be taken, so that it does not run far ahead of the textures made of them.
 #pragma once
 
 #include <SDL.h>
