@@ -231,14 +231,14 @@ SDL_Texture* CopyOfTexture(const KitTexture& texture, Uint32 format, bool mirror
     return copy;
 }
 
-// SDL allocates a little the first time it draws a texture onto the back
-// buffer (and again whenever the kind of draw changes). Drawing one fully
-// transparent pixel, blended and stretched as effects are drawn, changes
-// nothing on screen and does that now, not in the frame the picture first
-// appears.
+// SDL allocates a little the first time it copies a texture onto the back
+// buffer (and again whenever the kind of copy changes; the kit samples scaled
+// and turned draws itself, so SDL only ever copies a texture as it is).
+// Copying one fully transparent pixel, blended, changes nothing on screen and
+// does that now, not in the frame the picture first appears.
 void BlitOnce(SDL_Texture* texture, int x, int y) {
     const SDL_Rect source{x, y, 1, 1};
-    const SDL_Rect target{0, 0, 2, 2};
+    const SDL_Rect target{0, 0, 1, 1};
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

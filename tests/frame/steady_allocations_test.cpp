@@ -142,3 +142,41 @@ TEST(SteadyAllocationsTest, ASteadyFrameAllocatesNothingInWalksAndFights) {
         EXPECT_EQ(run.allocating, "") << test.replay << ": steady frames that allocated";
     }
 }
+
+// The effect sheets are prepared from start-up on: once the kit has them all
+// ready, the frame in which every sheet first appears allocates nothing (no
+// picture decoded, no texture made, no blitter built in the middle of play).
+TEST(SteadyAllocationsTest, TheFirstFrameToDrawEveryPreparedEffectSheetAllocatesNothing) {
+    ASSERT_EQ(StartKit(true), 0);
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    EXPECT_GT(ImagesBeingPrepared(), 0);
+    while (ImagesBeingPrepared() > 0) {
+        PresentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::string allocating;
+    const std::uint64_t before = HeapAllocations.load();
+    ClearScreen();
+    for (int sheet = 0; sheet < kEffectSheetCount; ++sheet) {
+        // As the game draws effects: stretched to their size on screen, turned,
+        // and as they are, faded or not, with transparency.
+        const SpriteSheet& cells = game->effectSheets[sheet];
+        const int image = cells.cells[0];
+        const std::uint64_t sheetBefore = HeapAllocations.load();
+        const int size = cells.cellWidth * 2 / 3;
+        EXPECT_EQ(DrawImageStretched(10, 10, 10 + size, 10 + size, image, 1), 0) << cells.path;
+        SetBlendMode(kBlendAlpha, 160);
+        EXPECT_EQ(DrawImageRotated(320, 240, 1.0, 0.7, image, 1, 0), 0) << cells.path;
+        SetBlendMode(kBlendNone, 0);
+        EXPECT_EQ(DrawImage(100, 100, image, 1), 0) << cells.path;
+        PresentFrame();
+        const std::uint64_t made = HeapAllocations.load() - sheetBefore;
+        if (made > 0) allocating += std::string(cells.path) + ": " + std::to_string(made) + "\n";
+    }
+    const std::uint64_t made = HeapAllocations.load() - before;
+    EndKit();
+    EXPECT_EQ(allocating, "") << "sheets whose first draws allocated";
+    EXPECT_EQ(made, 0u);
+}
