@@ -630,7 +630,7 @@ int main(int argc, char** argv) {
     };
     firstRows("after 2 s on the first screen", firstAfterWait, afterWait, castsAfterWait);
     firstRows("at once on the first screen", firstAtOnce, atOnce, castsAtOnce);
-    if (ImagesBeingPrepared != nullptr) {
+    if (preparedAfter >= 1) {
         std::printf("  every prepared picture ready %.0f ms after start-up (frames presented meanwhile)\n",
                     preparedAfter);
     }
