@@ -5,6 +5,7 @@
 // LoadImageCells makes one handle per cell on one picture.
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/kit_preparing.h"
 #include "platform/kit_textures.h"
 #include "platform/kit_sampled_draws.h"
 
@@ -186,6 +187,7 @@ void InitKitImages() {
         FreeImages[i] = kMaxImages - 1 - i;  // lowest handles first
     }
     FreeImageCount = kMaxImages;
+    InitKitPreparing();
     WarmUpDrawQueue();
     InitSampledDraws();
 }

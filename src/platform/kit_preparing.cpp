@@ -62,8 +62,10 @@ SDL_free_func SdlFree = nullptr;
 constexpr std::size_t kSpareSlack = 4096;
 
 std::atomic<void*> Spare{nullptr};
-std::size_t SpareBytes = 0;  // the pixels' size; set before Spare, read after it
-SDL_threadID SpareThread = 0;
+// The pixels' size and the thread offering the block: set before Spare, read
+// after it (atomic, as another thread may still read them for the last block).
+std::atomic<std::size_t> SpareBytes{0};
+std::atomic<SDL_threadID> SpareThread{0};
 
 std::size_t PixelBytes(const SDL_Surface* pixels) {
     return static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
@@ -71,8 +73,10 @@ std::size_t PixelBytes(const SDL_Surface* pixels) {
 
 void* MallocOrSpare(std::size_t size) {
     void* spare = Spare.load(std::memory_order_acquire);
-    if (spare != nullptr && size >= SpareBytes && size <= SpareBytes + kSpareSlack &&
-        SDL_ThreadID() == SpareThread && Spare.compare_exchange_strong(spare, nullptr)) {
+    if (spare == nullptr) return SdlMalloc(size);
+    const std::size_t bytes = SpareBytes.load(std::memory_order_relaxed);
+    if (size >= bytes && size <= bytes + kSpareSlack && SDL_ThreadID() == SpareThread.load(std::memory_order_relaxed) &&
+        Spare.compare_exchange_strong(spare, nullptr)) {
         return spare;
     }
     return SdlMalloc(size);
@@ -81,12 +85,16 @@ void* Calloc(std::size_t count, std::size_t size) { return SdlCalloc(count, size
 void* Realloc(void* block, std::size_t size) { return SdlRealloc(block, size); }
 void Free(void* block) { SdlFree(block); }
 
-// Puts MallocOrSpare in front of SDL's allocations, once; the rest forward.
-void HookSdlAllocations() {
+}  // namespace
+
+void InitKitPreparing() {
+    // Puts MallocOrSpare in front of SDL's allocations, once; the rest forward.
     if (SdlMalloc != nullptr) return;
     SDL_GetMemoryFunctions(&SdlMalloc, &SdlCalloc, &SdlRealloc, &SdlFree);
     if (SDL_SetMemoryFunctions(MallocOrSpare, Calloc, Realloc, Free) != 0) SdlMalloc = nullptr;
 }
+
+namespace {
 
 // A block the texture of the picture can take, its pages touched here.
 void* MakeSpare(const SDL_Surface* pixels) {
@@ -133,7 +141,6 @@ bool ValidJob(int job) { return job >= 0 && job < kMaxPreparedPictures; }
 int QueuePicture(const char* path, std::uint32_t key, int width, int height) {
     if (path == nullptr || std::strlen(path) >= sizeof Jobs[0].path) return -1;
     if (Worker == nullptr) {
-        HookSdlAllocations();
         Worker = SDL_CreateThread(Work, "velmora-prepare", nullptr);
         if (Worker == nullptr) return -1;
     }
@@ -239,8 +246,8 @@ void StopPreparing() {
 
 void OfferSpareMemory(DecodedPicture* picture) {
     if (picture->spare == nullptr || picture->pixels == nullptr) return;
-    SpareBytes = PixelBytes(picture->pixels);
-    SpareThread = SDL_ThreadID();
+    SpareBytes.store(PixelBytes(picture->pixels), std::memory_order_relaxed);
+    SpareThread.store(SDL_ThreadID(), std::memory_order_relaxed);
     Spare.store(picture->spare, std::memory_order_release);
     picture->spare = nullptr;
 }

@@ -35,6 +35,9 @@ struct DecodedPicture {
 // block goes to the first allocation of the texture's pixel size that SDL makes
 // on this thread; withdrawing frees it if nothing took it.
 void OfferSpareMemory(DecodedPicture* picture);
+// Puts the kit in front of SDL's allocation functions (forwarding to them), so
+// that it can offer spare blocks; at start-up, before the sound thread runs.
+void InitKitPreparing();
 void WithdrawSpareMemory(DecodedPicture* picture);
 
 // Decodes the file (kit_textures.cpp); false when it cannot be read or its size
