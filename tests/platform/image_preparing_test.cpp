@@ -174,25 +174,34 @@ TEST(ImagePreparingEndTest, FreeingAndEndingWhilePicturesArePreparedIsSafe) {
     KitOptions options;
     options.headless = true;
     SetKitOptions(options);
-    // Freed at once, most are queued; later, some are under way or finished.
-    for (const int freeAfterMs : {0, 2, 30, 300}) {
+    // The queue full (64 pictures); half of them freed at once, while most
+    // are queued, or later, when some are under way or finished; or none, and
+    // the kit ended with the queue still full.
+    constexpr int kFull = 64;
+    struct Case {
+        int freeAfterMs;
+        int freeEvery;  // 0: none
+    };
+    for (const Case c : {Case{0, 2}, Case{2, 2}, Case{30, 2}, Case{300, 2}, Case{0, 0}}) {
         ASSERT_EQ(InitKit(), 0);
         const Picture& sheet = kPictures[3];
-        int cells[40] = {};
-        for (int i = 0; i < 40; ++i) {
+        int cells[kFull] = {};
+        for (int i = 0; i < kFull; ++i) {
             SetColorKey(i, 0, 0);
             cells[i] = LoadImage(sheet.path);
             ASSERT_GT(cells[i], 0);
             ASSERT_EQ(PrepareImage(cells[i]), 0);
         }
         PresentFrame();  // the thread begins
-        std::this_thread::sleep_for(std::chrono::milliseconds(freeAfterMs));
-        for (int i = 0; i < 40; i += 2) EXPECT_EQ(FreeImage(cells[i]), 0);
-        EXPECT_LE(ImagesBeingPrepared(), 20);
-        // A freed picture loaded again decodes at its first draw.
-        SetColorKey(0, 0, 0);
-        const int again = LoadImage(sheet.path);
-        EXPECT_EQ(DrawImage(0, 0, again, 1), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.freeAfterMs));
+        if (c.freeEvery > 0) {
+            for (int i = 0; i < kFull; i += c.freeEvery) EXPECT_EQ(FreeImage(cells[i]), 0);
+            EXPECT_LE(ImagesBeingPrepared(), kFull / 2);
+            // A freed picture loaded again decodes at its first draw.
+            SetColorKey(0, 0, 0);
+            const int again = LoadImage(sheet.path);
+            EXPECT_EQ(DrawImage(0, 0, again, 1), 0);
+        }
         EXPECT_EQ(EndKit(), 0);
         EXPECT_EQ(ImagesBeingPrepared(), 0);
     }
