@@ -126,6 +126,9 @@ void InitEnemy(int kind, Enemy& enemy);
 
 // The twelve character sheets, loaded once under the colour key in force.
 void LoadEnemyImages(SpriteSheet (&characterSheets)[kCharacterSheetCount]);
+// Asks the kit to decode every enemy's sheet in the background, after the effect
+// sheets, so that an enemy's first appearance in a room costs no decoding.
+void PrepareEnemyImages(const SpriteSheet (&characterSheets)[kCharacterSheetCount]);
 
 // Creates the current room's enemies from its mapEnemy and mapAngle layers, in
 // row order, into slots 0..8 of enemies[mapState.mapId]; every other slot of

@@ -20,6 +20,13 @@ void LoadEnemyImages(SpriteSheet (&characterSheets)[kCharacterSheetCount]) {
     }
 }
 
+void PrepareEnemyImages(const SpriteSheet (&characterSheets)[kCharacterSheetCount]) {
+    for (const SpriteSheet& sheet : characterSheets) {
+        // The cells share one picture: preparing the first prepares them all.
+        if (sheet.cells[0] > 0) PrepareImage(sheet.cells[0]);
+    }
+}
+
 int SpawnEnemies(const MapState& mapState, EnemyTable& enemies) {
     for (auto& room : enemies) {
         for (Enemy& enemy : room) enemy.active = 0;

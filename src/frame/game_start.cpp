@@ -11,6 +11,7 @@
 #include "frame/mode_flags.h"
 #include "maps/map_change.h"
 #include "maps/map_loader.h"
+#include "maps/tile_sheets.h"
 #include "platform/kit.h"
 #include "story/story_views.h"
 
@@ -100,6 +101,11 @@ void ResetGameState(GameState& game, ResetForm form) {
     }
     // 17. Start-up form: LoadEnemyImages, under the white key in force.
     if (startUp) LoadEnemyImages(game.characterSheets);
+    // After the effect sheets, the pictures of the rooms and their enemies.
+    if (startUp) {
+        PrepareTileSheets(game.tileSheets);
+        PrepareEnemyImages(game.characterSheets);
+    }
     // 18. The three script runners; start-up form: the message runner's face images.
     InitScriptRunner(game.messageRunner, kRunnerMessage);
     if (startUp) LoadMessageFaces(game.messageRunner, game.player);

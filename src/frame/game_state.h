@@ -15,6 +15,7 @@
 #include "combat/sprite_sheet.h"
 #include "enemies/enemy.h"
 #include "maps/map_state.h"
+#include "maps/tile_sheets.h"
 #include "screen/fonts.h"
 #include "screen/darkness.h"
 #include "screen/interface_images.h"
@@ -37,6 +38,9 @@ struct GameState {
     FontSlot fonts[kFontCount];
     EnemyTable enemies;
     SpriteSheet characterSheets[kCharacterSheetCount];
+    // A handle to each tile sheet for the whole game, so that the rooms' own
+    // loads find them decoded.
+    int tileSheets[kTileSheetCount];
     // The player's effects (playerEffects, playerCastCircles, playerCastAnims and
     // playerEffectAnims of the state table), kind-major.
     EffectGroup playerEffects;

@@ -3,6 +3,7 @@
 #include "maps/map_reader.h"
 #include "maps/map_text.h"
 #include "maps/tile_layers.h"
+#include "maps/tile_sheets.h"
 #include "platform/kit.h"
 
 #include <algorithm>
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kSheetCellCapacity = 5000;  // cells cut from one tile sheet at most
 constexpr int kSheetPathLength = 300;     // 299 characters and the terminator
-// Tile sheets are drawn with this colour transparent.
-constexpr int kTileKeyRed = 0;
-constexpr int kTileKeyGreen = 117;
-constexpr int kTileKeyBlue = 117;
 
 int SheetCells[kSheetCellCapacity];
 

@@ -1,0 +1,17 @@
+#include "maps/tile_sheets.h"
+
+#include "platform/kit.h"
+
+const char* const kTileSheetFiles[kTileSheetCount] = {
+    "data/graph/tiles/castle.png",  "data/graph/tiles/furniture.png", "data/graph/tiles/objects.png",
+    "data/graph/tiles/rooms.png",   "data/graph/tiles/garden.png",    "data/graph/tiles/numbers.png",
+};
+
+void PrepareTileSheets(int (&handles)[kTileSheetCount]) {
+    SetColorKey(kTileKeyRed, kTileKeyGreen, kTileKeyBlue);
+    for (int i = 0; i < kTileSheetCount; ++i) {
+        handles[i] = LoadImage(kTileSheetFiles[i]);
+        if (handles[i] > 0) PrepareImage(handles[i]);
+    }
+    SetColorKey(255, 255, 255);
+}
