@@ -2,8 +2,6 @@
 
 #include "platform/kit.h"
 
-#include <cstdio>
-
 namespace {
 constexpr int kWhite = 255;
 }
@@ -55,16 +53,9 @@ const EffectSheetEntry kEffectSheetEntrys[kEffectSheetCount] = {
 void LoadEffectSheets(SpriteSheet (&effectSheets)[kEffectSheetCount]) {
     for (int index = 0; index < kEffectSheetCount; ++index) {
         const EffectSheetEntry& entry = kEffectSheetEntrys[index];
-        SpriteSheet& sheet = effectSheets[index];
-        sheet.cellWidth = entry.cellSize;
-        sheet.cellHeight = entry.cellSize;
-        sheet.columns = entry.columns;
-        sheet.rows = entry.rows;
-        sheet.total = entry.total;
-        std::snprintf(sheet.path, sizeof sheet.path, "%s", entry.path);
         SetColorKey(entry.keyR, entry.keyG, entry.keyB);
-        LoadImageCells(entry.path, entry.total, entry.columns, entry.rows, entry.cellSize, entry.cellSize,
-                       sheet.cells);
+        LoadSpriteSheet(effectSheets[index], entry.path, entry.total, entry.columns, entry.rows, entry.cellSize,
+                        entry.cellSize);
         SetColorKey(kWhite, kWhite, kWhite);
     }
 }
@@ -80,8 +71,5 @@ const int kEffectSheetPreparingOrder[kEffectSheetCount] = {
 };
 
 void PrepareEffectSheets(const SpriteSheet (&effectSheets)[kEffectSheetCount]) {
-    for (const int index : kEffectSheetPreparingOrder) {
-        // The cells share one picture: preparing the first prepares them all.
-        if (effectSheets[index].cells[0] > 0) PrepareImage(effectSheets[index].cells[0]);
-    }
+    for (const int index : kEffectSheetPreparingOrder) PrepareSpriteSheet(effectSheets[index]);
 }

@@ -21,3 +21,10 @@ inline int SpriteSheetCell(const SpriteSheet& sheet, int cell) {
     if (cell < 0 || cell >= sheet.total || cell >= kSpriteSheetMaxCells) return 0;
     return sheet.cells[cell];
 }
+
+// Fills the record and cuts the sheet's cells under the colour key in force.
+void LoadSpriteSheet(SpriteSheet& sheet, const char* path, int total, int columns, int rows, int cellWidth,
+                     int cellHeight);
+
+// Asks the kit to decode the sheet's picture in the background.
+void PrepareSpriteSheet(const SpriteSheet& sheet);

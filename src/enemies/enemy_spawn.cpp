@@ -1,30 +1,17 @@
 #include "enemies/enemy.h"
 
 #include "maps/tile_layers.h"
-#include "platform/kit.h"
-
-#include <cstdio>
 
 void LoadEnemyImages(SpriteSheet (&characterSheets)[kCharacterSheetCount]) {
     for (int kind = 0; kind < kEnemyKindCount; ++kind) {
         const EnemyKind& values = kEnemyKinds[kind];
-        SpriteSheet& sheet = characterSheets[kind];
-        sheet.cellWidth = values.cellWidth;
-        sheet.cellHeight = values.cellHeight;
-        sheet.columns = values.columns;
-        sheet.rows = values.rows;
-        sheet.total = values.cellCount;
-        std::snprintf(sheet.path, sizeof sheet.path, "%s", values.sheetFile);
-        LoadImageCells(values.sheetFile, values.cellCount, values.columns, values.rows, values.cellWidth,
-                       values.cellHeight, sheet.cells);
+        LoadSpriteSheet(characterSheets[kind], values.sheetFile, values.cellCount, values.columns, values.rows,
+                        values.cellWidth, values.cellHeight);
     }
 }
 
 void PrepareEnemyImages(const SpriteSheet (&characterSheets)[kCharacterSheetCount]) {
-    for (const SpriteSheet& sheet : characterSheets) {
-        // The cells share one picture: preparing the first prepares them all.
-        if (sheet.cells[0] > 0) PrepareImage(sheet.cells[0]);
-    }
+    for (const SpriteSheet& sheet : characterSheets) PrepareSpriteSheet(sheet);
 }
 
 int SpawnEnemies(const MapState& mapState, EnemyTable& enemies) {
