@@ -66,6 +66,13 @@ void SetUpEffect(Effect& effect, int kind, EffectSide side) {
 
 void ClearCastCircle(CastCircle& circle, int size) { circle = CastCircle{0, 0, size, size, 0, 0}; }
 
+void StartCastCircle(CastCircle& circle, Animator& castAnim, int sheet, int lastCell, float rate, int loopEnd,
+                     int loopStart, int loopCount) {
+    castAnim.sheet = sheet;
+    circle.total = StartAnimator(castAnim, loopEnd, lastCell, 0, loopStart, loopCount, rate);
+    circle.remaining = circle.total;
+}
+
 void ResetEffectGroup(EffectGroup& group, EffectSide side) {
     for (int kind = 0; kind < kEffectKindCount; ++kind) {
         const int circleSize = kind == 8 ? kSwordCastCircleSize : kCastCircleSize;

@@ -71,6 +71,10 @@ void SetUpEffect(Effect& effect, int kind, EffectSide side);
 
 // At position (0, 0), its size, no frames.
 void ClearCastCircle(CastCircle& circle, int size);
+// Starts the circle's animation on its sheet (the cells as StartAnimator takes
+// them): the animation's length is the circle's time, all of it to run.
+void StartCastCircle(CastCircle& circle, Animator& castAnim, int sheet, int lastCell, float rate, int loopEnd = 0,
+                     int loopStart = 0, int loopCount = 0);
 
 // Every effect set up for the side, every circle cleared, every animator at rest.
 void ResetEffectGroup(EffectGroup& group, EffectSide side);

@@ -94,13 +94,11 @@ void RunEnemyAttack5(Enemy& enemy, EffectGroup& group, Player& player) {
     Animator& castAnim = group.castAnims[kind][0];
     const int active = CountActive(blocks, kIceRingBlocks);
     if (TakeRequest(enemy, kind) && circle.remaining < 1 && active == 0) {
-        castAnim.sheet = 16;
         for (int i = 0; i < kIceRingBlocks; ++i) {
             blocks[i].total = StartAnimator(anims[i], 0, 29, 0, 0, 0, 0.5f);
             anims[i].sheet = 22;
         }
-        circle.total = StartAnimator(castAnim, 0, 34, 0, 0, 0, 1.0f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 16, 34, 1.0f);
         RequestSoundOnce(enemy.sounds, kSoundCast);
     }
     if (circle.remaining > 0) {
@@ -141,13 +139,11 @@ void RunEnemyAttack6(Enemy& enemy, EffectGroup& group, Player& player) {
     CastCircle& circle = group.circles[kind][0];
     Animator& castAnim = group.castAnims[kind][0];
     if (TakeRequest(enemy, kind) && circle.remaining < 1 && CountActive(freezes, kFreezeCount) == 0) {
-        castAnim.sheet = 16;
         for (int i = 0; i < kFreezeCount; ++i) {
             freezes[i].total = StartAnimator(anims[i], 0, 28, 0, 0, 0, 0.5f);
             anims[i].sheet = 36;
         }
-        circle.total = StartAnimator(castAnim, 0, 24, 0, 0, 0, 0.5f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 16, 24, 0.5f);
         RequestSoundOnce(enemy.sounds, kSoundCast);
     }
     if (circle.remaining > 0) {
@@ -187,9 +183,7 @@ void RunEnemyAttack7(Enemy& enemy, EffectGroup& group, Player& player) {
             anims[i].sheet = 24;
             shots[i].total = StartAnimator(anims[i], 19, 19, 0, 0, 1, 0.5f);
         }
-        castAnim.sheet = 32;
-        circle.total = StartAnimator(castAnim, 0, 32, 0, 0, 0, 0.5f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 32, 32, 0.5f);
         RequestSoundOnce(enemy.sounds, kSoundCast);
     }
     if (circle.remaining > 0) {
@@ -224,9 +218,7 @@ void RunEnemyAttack10(Enemy& enemy, EffectGroup& group, Player& player) {
             anims[i].sheet = 33;
             shots[i].total = StartAnimator(anims[i], 4, 4, 0, 0, 5, 0.5f);
         }
-        castAnim.sheet = 34;
-        circle.total = StartAnimator(castAnim, 0, 32, 0, 0, 0, 0.5f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 34, 32, 0.5f);
         // Aimed once, from where the enemy stands now, at one of eight directions.
         const int sx = SignOf(player.x - enemy.x);
         const int sy = SignOf(player.y - enemy.y);
@@ -269,9 +261,7 @@ void RunEnemyAttack11(Enemy& enemy, EffectGroup& group, Player& player) {
             anims[i].sheet = 37;
             blades[i].total = StartAnimator(anims[i], 19, 19, 0, 0, 1, 0.5f);
         }
-        castAnim.sheet = 32;
-        circle.total = StartAnimator(castAnim, 0, 32, 0, 0, 0, 0.5f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 32, 32, 0.5f);
         RequestSoundOnce(enemy.sounds, kSoundCast);
     }
     if (circle.remaining > 0) {

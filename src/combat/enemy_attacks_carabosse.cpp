@@ -65,9 +65,7 @@ void RunEnemyAttack8(Enemy& enemy, EffectGroup& group, Player& player) {
             anims[i].sheet = 25;
             swords[i].total = StartAnimator(anims[i], 0, 0, 0, 0, 90, 1.0f);
         }
-        castAnim.sheet = 31;
-        circle.total = StartAnimator(castAnim, 0, 14, 0, 0, 0, 0.2f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 31, 14, 0.2f);
         eyeAnim.sheet = 26;
         SetAnimatorSize(eyeAnim, kEyeSizeClass);
         eye.total = StartAnimator(eyeAnim, 0, 9, 0, 0, 0, 0.2f);
@@ -149,10 +147,8 @@ void RunEnemyAttack9(Enemy& enemy, EffectGroup& group, Player& player) {
     enemy.pulled = 0;  // the storm cannot hold the charge
     if (circle.remaining < 1 && bubble.remaining <= 0 && burst.remaining <= 0) {
         bubbleAnim.sheet = 29;
-        castAnim.sheet = 16;
         bubble.total = StartAnimator(bubbleAnim, 19, 19, 0, 0, 100, 0.5f);
-        circle.total = StartAnimator(castAnim, 0, 34, 0, 0, 0, 1.0f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 16, 34, 1.0f);
         burstAnim.sheet = 30;
         SetAnimatorSize(burstAnim, kBurstSizeClass);
         burst.total = StartAnimator(burstAnim, 0, 5, 0, 0, 0, 0.2f);

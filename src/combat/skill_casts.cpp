@@ -104,9 +104,7 @@ void CastFlame(Player& player, EffectGroup& effects, CurrentEnemies& enemies) {
     Animator& anim = effects.effectAnims[kKindFlame][0];
     if (CastRequest[kSkillFlame] == 1 && player.mp >= flame.cost && flame.remaining < 1 && circle.remaining < 1) {
         anim.sheet = 18;
-        castAnim.sheet = 14;
-        circle.total = StartAnimator(castAnim, 9, 24, 0, 6, 1, 0.5f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 14, 24, 0.5f, 9, 6, 1);
         flame.total = StartAnimator(anim, 0, 24, 0, 0, 0, 0.5f);
         player.mp -= flame.cost;
         RequestSoundOnce(player.sounds, kSoundCast);
@@ -139,9 +137,7 @@ void StartDarkness(Player& player, EffectGroup& effects) {
         Animator& castAnim = effects.castAnims[kKindDarknessMine][i];
         effects.effectAnims[kKindDarknessMine][i].sheet = 19;
         effects.effectAnims[kKindDarknessExplosion][i].sheet = 20;
-        castAnim.sheet = 19;
-        circle.total = StartAnimator(castAnim, 9, 26, 0, 5, 1, 1.0f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 19, 26, 1.0f, 9, 5, 1);
         mine.total = StartAnimator(effects.effectAnims[kKindDarknessMine][i], 29, 29, 26, 26, 30, 0.5f);
         player.mp -= mine.cost;
         RequestSoundOnce(player.sounds, kSoundCast);
@@ -191,9 +187,7 @@ void CastStorm(Player& player, EffectGroup& effects, CurrentEnemies& enemies) {
     Animator& anim = effects.effectAnims[kKindStorm][0];
     if (CastRequest[kSkillStorm] == 1 && player.mp >= storm.cost && storm.remaining < 1 && circle.remaining < 1) {
         anim.sheet = 21;
-        castAnim.sheet = 15;
-        circle.total = StartAnimator(castAnim, 0, 29, 0, 0, 0, 1.0f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 15, 29, 1.0f);
         storm.total = StartAnimator(anim, 14, 28, 0, 10, 25, 0.5f);
         player.mp -= storm.cost;
         RequestSoundOnce(player.sounds, kSoundCastStorm);
@@ -232,13 +226,11 @@ void CastIceBlocks(Player& player, EffectGroup& effects, CurrentEnemies& enemies
         if (blocks[k].remaining > 0) ++active;
     }
     if (CastRequest[kSkillIceBlock] == 1 && player.mp >= blocks[0].cost && circle.remaining <= 0 && active == 0) {
-        castAnim.sheet = 16;
         for (int k = 0; k < kIceBlockCount; ++k) {
             blocks[k].total = StartAnimator(anims[k], 0, 29, 0, 0, 0, 0.5f);
             anims[k].sheet = 22;
         }
-        circle.total = StartAnimator(castAnim, 0, 34, 0, 0, 0, 1.0f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 16, 34, 1.0f);
         player.mp -= blocks[0].cost;
         RequestSoundOnce(player.sounds, kSoundCast);
     }
@@ -288,11 +280,9 @@ void RunWrathTrap(Player& player, Effect& trap, CastCircle& circle, Animator& ef
                   int& armed, const WrathTrapPoints& points) {
     if (armed == 1) {
         armed = 2;
-        castAnim.sheet = 14;
         effectAnim.sheet = 23;
         trap.total = StartAnimator(effectAnim, 0, 39, 0, 0, 0, 0.5f);
-        circle.total = StartAnimator(castAnim, 0, 24, 0, 0, 0, 0.5f);
-        circle.remaining = circle.total;
+        StartCastCircle(circle, castAnim, 14, 24, 0.5f);
         RequestSoundOnce(player.sounds, kSoundCast);
     }
     if (circle.remaining > 0) {
