@@ -1,5 +1,7 @@
 #include "combat/enemy_attacks.h"
 
+#include "combat/ice_ring.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -48,11 +50,8 @@ int SignOf(double value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
 
 namespace {
 
-constexpr int kIceRingBlocks = 7;
-constexpr int kIceRingOrder[6] = {2, 6, 3, 5, 1, 4};
 constexpr double kIceRingRadius = 180.0;
 constexpr double kSixthTurn = 1.0471975803375244;
-constexpr double kRingStart = 4.71238911151886;
 constexpr double kDegree = 0.017453293005625408;
 constexpr int kFreezeCount = 3;
 constexpr int kRedShots = 6;
@@ -94,42 +93,19 @@ void RunEnemyAttack5(Enemy& enemy, EffectGroup& group, Player& player) {
     Animator& castAnim = group.castAnims[kind][0];
     const int active = CountActive(blocks, kIceRingBlocks);
     if (TakeRequest(enemy, kind) && circle.remaining < 1 && active == 0) {
-        for (int i = 0; i < kIceRingBlocks; ++i) {
-            blocks[i].total = StartAnimator(anims[i], 0, 29, 0, 0, 0, 0.5f);
-            anims[i].sheet = 22;
-        }
-        StartCastCircle(circle, castAnim, 16, 34, 1.0f);
+        StartIceRing(blocks, anims, circle, castAnim);
         RequestSoundOnce(enemy.sounds, kSoundCast);
     }
     if (circle.remaining > 0) {
         CentreOnEnemyBody(circle, enemy);
         if (StepEnemyCast(circle, castAnim)) {
-            const int cx = CentredOnBox(blocks[0].hitWidth, enemy.x);
-            const int cy = CentredOnBox(blocks[0].hitHeight, enemy.y);
-            blocks[0].x = cx;
-            blocks[0].y = cy;
-            blocks[0].remaining = blocks[0].total;
-            for (int j = 0; j < 6; ++j) {
-                const double angle = j * kSixthTurn + kRingStart;
-                blocks[kIceRingOrder[j]].x = cx + kIceRingRadius * std::cos(angle);
-                blocks[kIceRingOrder[j]].y = cy + kIceRingRadius * std::sin(angle);
-            }
+            PlaceIceRing(blocks, CentredOnBox(blocks[0].hitWidth, enemy.x), CentredOnBox(blocks[0].hitHeight, enemy.y),
+                         kIceRingRadius);
         }
         return;
     }
     if (active == 0) return;
-    const int raiseAt = static_cast<int>(static_cast<float>(blocks[0].total - 10 / anims[0].rate));
-    for (int i = 0; i < kIceRingBlocks; ++i) {
-        if (blocks[i].remaining > 0) {
-            AdvanceAnimator(anims[i]);
-            blocks[i].remaining -= 1;
-        }
-        if (i < kIceRingBlocks - 1 && blocks[i].remaining == raiseAt) {
-            RequestSoundOnce(enemy.sounds, kSoundIce);
-            blocks[i + 1].remaining = blocks[i + 1].total;
-        }
-        if (anims[i].cell >= 5 && anims[i].cell <= 20) HitPlayer(player, blocks[i], enemy);
-    }
+    StepIceRing(blocks, anims, enemy.sounds, [&](const Effect& block) { HitPlayer(player, block, enemy); });
 }
 
 void RunEnemyAttack6(Enemy& enemy, EffectGroup& group, Player& player) {

@@ -1,9 +1,8 @@
 #include "combat/skill_casts.h"
 
+#include "combat/ice_ring.h"
 #include "combat/skills.h"
 #include "frame/mode_flags.h"
-
-#include <cmath>
 
 namespace {
 
@@ -22,11 +21,7 @@ constexpr int kFireSpeed = 8;
 constexpr int kFlameCreepSpeed = 1;
 constexpr int kFlameRushSpeed = 8;
 constexpr int kFlameRushCell = 13;
-constexpr int kIceBlockCount = 7;
 constexpr double kIceRingRadius = 120.0;
-constexpr int kIceRingOrder[6] = {2, 6, 3, 5, 1, 4};
-constexpr double kSixthTurn = 1.0471975803375244;
-constexpr double kRingStart = 4.71238911151886;  // straight up
 
 // A circle centred on the player's drawn body (the sprite, not the box).
 void CentreOnBody(CastCircle& circle, const Player& player) {
@@ -222,47 +217,24 @@ void CastIceBlocks(Player& player, EffectGroup& effects, CurrentEnemies& enemies
     CastCircle& circle = effects.circles[kKindIceBlock][0];
     Animator& castAnim = effects.castAnims[kKindIceBlock][0];
     int active = 0;
-    for (int k = 0; k < kIceBlockCount; ++k) {
+    for (int k = 0; k < kIceRingBlocks; ++k) {
         if (blocks[k].remaining > 0) ++active;
     }
     if (CastRequest[kSkillIceBlock] == 1 && player.mp >= blocks[0].cost && circle.remaining <= 0 && active == 0) {
-        for (int k = 0; k < kIceBlockCount; ++k) {
-            blocks[k].total = StartAnimator(anims[k], 0, 29, 0, 0, 0, 0.5f);
-            anims[k].sheet = 22;
-        }
-        StartCastCircle(circle, castAnim, 16, 34, 1.0f);
+        StartIceRing(blocks, anims, circle, castAnim);
         player.mp -= blocks[0].cost;
         RequestSoundOnce(player.sounds, kSoundCast);
     }
     if (circle.remaining > 0) {
         CentreOnBody(circle, player);
         if (StepCast(circle, castAnim)) {
-            const int cx = CentredOnBox(blocks[0].hitWidth, player.x);
-            const int cy = CentredOnBox(blocks[0].hitHeight, player.y);
-            blocks[0].x = cx;
-            blocks[0].y = cy;
-            blocks[0].remaining = blocks[0].total;
-            for (int j = 0; j < 6; ++j) {
-                const double angle = j * kSixthTurn + kRingStart;
-                blocks[kIceRingOrder[j]].x = cx + kIceRingRadius * std::cos(angle);
-                blocks[kIceRingOrder[j]].y = cy + kIceRingRadius * std::sin(angle);
-            }
+            PlaceIceRing(blocks, CentredOnBox(blocks[0].hitWidth, player.x),
+                         CentredOnBox(blocks[0].hitHeight, player.y), kIceRingRadius);
             RequestSoundOnce(player.sounds, kSoundIce);
         }
     } else if (active > 0) {
-        // Each block raises the next 20 frames into its life.
-        const int raiseAt = static_cast<int>(static_cast<float>(blocks[0].total - 10 / anims[0].rate));
-        for (int k = 0; k < kIceBlockCount; ++k) {
-            if (blocks[k].remaining > 0) {
-                AdvanceAnimator(anims[k]);
-                blocks[k].remaining -= 1;
-            }
-            if (k < kIceBlockCount - 1 && blocks[k].remaining == raiseAt) {
-                RequestSoundOnce(player.sounds, kSoundIce);
-                blocks[k + 1].remaining = blocks[k + 1].total;
-            }
-            if (anims[k].cell >= 5 && anims[k].cell <= 20) HitEveryEnemy(enemies, blocks[k], player);
-        }
+        StepIceRing(blocks, anims, player.sounds,
+                    [&](Effect& block) { HitEveryEnemy(enemies, block, player); });
     }
 }
 
