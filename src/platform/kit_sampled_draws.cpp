@@ -127,6 +127,29 @@ struct Turning {
     std::int64_t StepRow() const { return quarter ? std::llround(-sine * 65536.0) : stepRow; }
 };
 
+// The whole-pixel bounds, from the destination's top left, of the rectangle
+// [left, right) x [top, bottom) of the scaled image turned about the centre.
+SDL_Rect TurnedBounds(double cosine, double sine, SDL_FPoint centre, double left, double top, double right,
+                      double bottom) {
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    for (const double x : {left, right}) {
+        for (const double y : {top, bottom}) {
+            const double dx = x - centre.x;
+            const double dy = y - centre.y;
+            const double turnedX = cosine * dx - sine * dy + centre.x;
+            const double turnedY = sine * dx + cosine * dy + centre.y;
+            minX = std::fmin(minX, turnedX);
+            maxX = std::fmax(maxX, turnedX);
+            minY = std::fmin(minY, turnedY);
+            maxY = std::fmax(maxY, turnedY);
+        }
+    }
+    const int boundsLeft = FloorToInt(minX);
+    const int boundsTop = FloorToInt(minY);
+    return SDL_Rect{boundsLeft, boundsTop, static_cast<int>(std::ceil(maxX)) - boundsLeft,
+                    static_cast<int>(std::ceil(maxY)) - boundsTop};
+}
+
 Turning MakeTurning(double degrees, int left, int top, int width, int height, SDL_FPoint centre) {
     Turning turning;
     const double radians = degrees * (3.14159265358979323846 / 180.0);
@@ -139,25 +162,7 @@ Turning MakeTurning(double degrees, int left, int top, int width, int height, SD
     turning.stepColumn = static_cast<int>(turning.cosine * 65536.0);
     turning.stepRow = static_cast<int>(-turning.sine * 65536.0);
     // The bounds of the turned pixel centres.
-    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-    const double xs[2] = {0.5, width - 0.5};
-    const double ys[2] = {0.5, height - 0.5};
-    for (const double x : xs) {
-        for (const double y : ys) {
-            const double dx = x - centre.x;
-            const double dy = y - centre.y;
-            const double turnedX = turning.cosine * dx - turning.sine * dy + centre.x;
-            const double turnedY = turning.sine * dx + turning.cosine * dy + centre.y;
-            minX = std::fmin(minX, turnedX);
-            maxX = std::fmax(maxX, turnedX);
-            minY = std::fmin(minY, turnedY);
-            maxY = std::fmax(maxY, turnedY);
-        }
-    }
-    const int boundsLeft = FloorToInt(minX);
-    const int boundsTop = FloorToInt(minY);
-    turning.bounds = SDL_Rect{boundsLeft, boundsTop, static_cast<int>(std::ceil(maxX)) - boundsLeft,
-                              static_cast<int>(std::ceil(maxY)) - boundsTop};
+    turning.bounds = TurnedBounds(turning.cosine, turning.sine, centre, 0.5, 0.5, width - 0.5, height - 0.5);
     return turning;
 }
 
@@ -193,6 +198,20 @@ void SampleTurned(const Picture& image, const SDL_Rect& box, const Turning& turn
         }
         if (last < box.w) std::memset(row + last, 0, static_cast<std::size_t>(box.w - last) * 4);
     }
+}
+
+// The columns (or rows) of the scaled image that show source pixels in
+// [from, from + size): their first index and count; count 0 when none do.
+void ScaledSpan(const int* map, int scaledSize, int from, int size, int* first, int* count) {
+    int low = scaledSize;
+    int high = -1;
+    for (int i = 0; i < scaledSize; ++i) {
+        if (map[i] < from || map[i] >= from + size) continue;
+        low = std::min(low, i);
+        high = i;
+    }
+    *first = low;
+    *count = high < low ? 0 : high - low + 1;
 }
 
 }  // namespace
@@ -267,24 +286,6 @@ SDL_Rect VisibleBounds(SDL_Texture* texture, const SDL_Rect& source) {
     return SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-namespace {
-
-// The columns (or rows) of the scaled image that show source pixels in
-// [from, from + size): their first index and count; count 0 when none do.
-void ScaledSpan(const int* map, int scaledSize, int from, int size, int* first, int* count) {
-    int low = scaledSize;
-    int high = -1;
-    for (int i = 0; i < scaledSize; ++i) {
-        if (map[i] < from || map[i] >= from + size) continue;
-        low = std::min(low, i);
-        high = i;
-    }
-    *first = low;
-    *count = high < low ? 0 : high - low + 1;
-}
-
-}  // namespace
-
 bool DrawSampled(const SampledDraw& draw) {
     if (KitFrame == nullptr || draw.texture == nullptr) return false;
     // The destination in whole pixels, as the renderer takes it.
@@ -312,42 +313,24 @@ bool DrawSampled(const SampledDraw& draw) {
     }
 
     const Turning turning = MakeTurning(draw.degrees, left, top, width, height, draw.centre);
-    const double pivotX = left + static_cast<double>(draw.centre.x);
-    const double pivotY = top + static_cast<double>(draw.centre.y);
-
-    // The turned part's bounds, clipped to the back buffer and, off the quarter
-    // turns, to the renderer's bounds of the turned image.
-    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-    const double cornersX[4] = {static_cast<double>(part.x), static_cast<double>(part.x + part.w),
-                                static_cast<double>(part.x), static_cast<double>(part.x + part.w)};
-    const double cornersY[4] = {static_cast<double>(part.y), static_cast<double>(part.y),
-                                static_cast<double>(part.y + part.h), static_cast<double>(part.y + part.h)};
-    for (int i = 0; i < 4; ++i) {
-        const double dx = left + cornersX[i] - pivotX;
-        const double dy = top + cornersY[i] - pivotY;
-        const double x = pivotX + turning.cosine * dx - turning.sine * dy;
-        const double y = pivotY + turning.sine * dx + turning.cosine * dy;
-        minX = std::fmin(minX, x);
-        maxX = std::fmax(maxX, x);
-        minY = std::fmin(minY, y);
-        maxY = std::fmax(maxY, y);
+    // The turned part's bounds (a pixel of margin each side, the turning's own
+    // steps decide the edge pixels), clipped to the back buffer and, off the
+    // quarter turns, to the renderer's bounds of the turned image.
+    SDL_Rect drawn{left + part.x, top + part.y, part.w, part.h};
+    if (draw.degrees != 0.0) {
+        const SDL_Rect turned = TurnedBounds(turning.cosine, turning.sine, draw.centre, part.x, part.y,
+                                             part.x + part.w, part.y + part.h);
+        drawn = SDL_Rect{left + turned.x - 1, top + turned.y - 1, turned.w + 2, turned.h + 2};
+        if (!turning.quarter) {
+            const SDL_Rect renderers{left + turning.bounds.x, top + turning.bounds.y, turning.bounds.w,
+                                     turning.bounds.h};
+            const SDL_Rect both = drawn;
+            if (SDL_IntersectRect(&both, &renderers, &drawn) == SDL_FALSE) return true;
+        }
     }
-    int boxLeft = std::max(FloorToInt(minX) - 1, 0);
-    int boxTop = std::max(FloorToInt(minY) - 1, 0);
-    int boxRight = std::min(static_cast<int>(std::ceil(maxX)) + 1, kLogicalWidth);
-    int boxBottom = std::min(static_cast<int>(std::ceil(maxY)) + 1, kLogicalHeight);
-    if (draw.degrees == 0.0) {
-        boxLeft = std::max(left + part.x, 0);
-        boxTop = std::max(top + part.y, 0);
-        boxRight = std::min(left + part.x + part.w, kLogicalWidth);
-        boxBottom = std::min(top + part.y + part.h, kLogicalHeight);
-    } else if (!turning.quarter) {
-        boxLeft = std::max(boxLeft, left + turning.bounds.x);
-        boxTop = std::max(boxTop, top + turning.bounds.y);
-        boxRight = std::min(boxRight, left + turning.bounds.x + turning.bounds.w);
-        boxBottom = std::min(boxBottom, top + turning.bounds.y + turning.bounds.h);
-    }
-    if (boxLeft >= boxRight || boxTop >= boxBottom) return true;
+    const SDL_Rect frame{0, 0, kLogicalWidth, kLogicalHeight};
+    SDL_Rect box{};
+    if (SDL_IntersectRect(&drawn, &frame, &box) == SDL_FALSE) return true;
 
     void* locked = nullptr;
     int lockedPitch = 0;
@@ -364,7 +347,6 @@ bool DrawSampled(const SampledDraw& draw) {
     }
 
     const Picture image{static_cast<const std::uint8_t*>(locked), lockedPitch, forcedAlpha};
-    const SDL_Rect box{boxLeft, boxTop, boxRight - boxLeft, boxBottom - boxTop};
     if (draw.degrees == 0.0) {
         SampleStraight(image, draw, box, left, top, scratch);
     } else {
