@@ -85,6 +85,13 @@ void StoreClickResult(const ScriptRunner& runner, int* result) {
     ReadDecimal(ScriptLine(runner.line) + ClampColumn(runner.column), result);
 }
 
+// The click that ends a run: the page cleared and nothing left to wait for.
+void EndRunAfterClick(ScriptRunner& runner) {
+    ClearPage(runner);
+    runner.waiting = 0;
+    runner.active = 0;
+}
+
 int StepMessageWait(ScriptRunner& runner, int* result) {
     if (!WaitKeysEndWait()) return 0;
     if (runner.clearAfterClick == 1) {
@@ -94,20 +101,16 @@ int StepMessageWait(ScriptRunner& runner, int* result) {
         return 0;
     }
     if (runner.endAfterClick == 1) {
-        ClearPage(runner);
-        runner.waiting = 0;
         runner.endAfterClick = 0;
-        runner.active = 0;
+        EndRunAfterClick(runner);
         runner.face = kFaceNone;
         SetNoSpeaker(runner);
         return 1;
     }
     if (runner.clickResult != 0) {
         StoreClickResult(runner, result);
-        ClearPage(runner);
-        runner.waiting = 0;
         runner.clickResult = 0;
-        runner.active = 0;
+        EndRunAfterClick(runner);
         runner.face = kFaceNone;
         SetNoSpeaker(runner);
         return 1;
@@ -129,18 +132,14 @@ int StepEndRollWait(ScriptRunner& runner, int* result) {
         return 0;
     }
     if (runner.endAfterClick == 1) {
-        ClearPage(runner);
-        runner.waiting = 0;
         runner.endAfterClick = 0;
-        runner.active = 0;
+        EndRunAfterClick(runner);
         return 1;
     }
     if (runner.clickResult != 0) {
         StoreClickResult(runner, result);
-        ClearPage(runner);
-        runner.waiting = 0;
         runner.clickResult = 0;
-        runner.active = 0;
+        EndRunAfterClick(runner);
         return 1;
     }
     runner.waiting = 0;
