@@ -67,6 +67,7 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 5. The enemy effects, their cast circles and animators.
     for (EffectGroup& group : game.enemyEffects) ResetEffectGroup(group, EffectSide::kEnemy);
     // 6. InitMenu (gameMenu).
+    InitMenu(game.gameMenu);
     // 7. SetUpSkill for the five skills. Their icons are loaded once, at start-up.
     if (startUp) LoadSkillIcons(game.skills);
     for (int id = 0; id < kSkillCount; ++id) SetUpSkill(game.skills, game.playerEffects, id);
@@ -117,6 +118,7 @@ void ResetGameState(GameState& game, ResetForm form) {
     game.darkness = DarknessOverlay{0, DarknessTarget, 0};
     game.transition = ScreenTransition{};
     // 21. InitMenu (titleMenu).
+    InitMenu(game.titleMenu);
     // 22. Reset form: bgm fade state 0.
     if (!startUp) ClearMusicFade(game.bgm);
     // 23. Start-up form: the game starts on the title.

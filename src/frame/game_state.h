@@ -16,6 +16,7 @@
 #include "enemies/enemy.h"
 #include "maps/map_state.h"
 #include "maps/tile_sheets.h"
+#include "menus/menu_state.h"
 #include "screen/fonts.h"
 #include "screen/darkness.h"
 #include "screen/interface_images.h"
@@ -48,6 +49,8 @@ struct GameState {
     EffectGroup enemyEffects[kEnemyEffectGroupCount];
     Item items[kItemCount];
     Skill skills[kSkillCount];
+    MenuState titleMenu;
+    MenuState gameMenu;
     SpriteSheet effectSheets[kEffectSheetCount];
     ScriptRunner bookRunner;
     ScriptRunner messageRunner;

@@ -146,6 +146,16 @@ constexpr StateName kStateNames[] = {
     {"effect.5.#.remaining", kEffectInstanceCount, PlayerEffectRemaining<5>},
     {"circle.#.remaining", kEffectKindCount,
      [](const GameState& game, int kind) { return game.playerEffects.circles[kind][0].remaining; }},
+    // The in-game menu: the first open page (-1 closed) and each page's cursor;
+    // the title's page and the cursor of that page.
+    {"menu.page", 0, [](const GameState&, int) { return FirstOpenMenuPage(); }},
+    {"menu.cursor.#", kMenuPageCount, [](const GameState& game, int page) { return game.gameMenu.cursors[page]; }},
+    {"title.page", 0, [](const GameState& game, int) { return game.titleMenu.currentPage; }},
+    {"title.cursor", 0,
+     [](const GameState& game, int) {
+         const int page = game.titleMenu.currentPage;
+         return page >= 0 && page < kMenuPageCount ? game.titleMenu.cursors[page] : 0;
+     }},
 };
 
 }  // namespace
