@@ -9,6 +9,7 @@
 #include "combat/skills.h"
 #include "enemies/enemy.h"
 #include "frame/mode_flags.h"
+#include "gimmicks/gimmick_init.h"
 #include "maps/map_change.h"
 #include "maps/map_loader.h"
 #include "maps/tile_sheets.h"
@@ -84,7 +85,10 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 11. mapState: all fields 0.
     game.mapState = MapState{};
     // 12. InitNpc for the three characters.
-    // 13. The gimmicks, gimmickStates and gimmickAnims.
+    // 13. The gimmicks, gimmickStates and gimmickAnims. Their own pictures are
+    //     loaded once, at start-up, so that resets do not load them again.
+    if (startUp) LoadGimmickPictures(game.gimmickPictures);
+    ResetGimmicks(game.gimmicks, game.gimmickStates, game.gimmickAnims, game.gimmickPictures);
     // 14. The wrath trap, its circle and animators.
     SetUpEffect(game.wrathTrap, kWrathTrapKind, EffectSide::kPlayer);
     ClearCastCircle(game.wrathTrapCircle, kCastCircleSize);
@@ -106,6 +110,7 @@ void ResetGameState(GameState& game, ResetForm form) {
     if (startUp) {
         PrepareTileSheets(game.tileSheets);
         PrepareEnemyImages(game.characterSheets);
+        PrepareGimmickPictures(game.gimmickPictures);
     }
     // 18. The three script runners; start-up form: the message runner's face images.
     InitScriptRunner(game.messageRunner, kRunnerMessage);

@@ -14,6 +14,8 @@
 #include "combat/skills.h"
 #include "combat/sprite_sheet.h"
 #include "enemies/enemy.h"
+#include "gimmicks/gimmick.h"
+#include "gimmicks/gimmick_init.h"
 #include "maps/map_state.h"
 #include "maps/tile_sheets.h"
 #include "menus/menu_state.h"
@@ -45,8 +47,15 @@ struct GameState {
     // The player's effects (playerEffects, playerCastCircles, playerCastAnims and
     // playerEffectAnims of the state table), kind-major.
     EffectGroup playerEffects;
+    // One state and one free-standing animator per gimmick number.
+    GimmickStateTable gimmickStates;
+    GimmickAnimTable gimmickAnims;
     // Those of the enemy slots 0..8 of the current room, by slot.
     EffectGroup enemyEffects[kEnemyEffectGroupCount];
+    // The room objects, gimmicks[number][instance].
+    GimmickTable gimmicks;
+    // The candle, button and dragon pictures, loaded at start-up only.
+    GimmickPictures gimmickPictures;
     Item items[kItemCount];
     Skill skills[kSkillCount];
     MenuState titleMenu;
