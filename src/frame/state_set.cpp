@@ -39,6 +39,9 @@ constexpr SettableName kSettableNames[] = {
     {"player.x", 0, [](GameState& game, int, int v) { SetPlayerX(game, v); }},
     {"player.y", 0, [](GameState& game, int, int v) { SetPlayerY(game, v); }},
     {"player.hurtTimer", 0, [](GameState& game, int, int v) { game.player.hurtTimer = v; }},
+    // An enemy's place, for one standing still (a step under way keeps its end point).
+    {"enemy.#.x", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).x = v; }},
+    {"enemy.#.y", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).y = v; }},
     {"enemy.#.alert", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).alert = v; }},
     {"enemy.#.hp", kEnemySlotCount, [](GameState& game, int s, int v) { RoomEnemy(game, s).hp = v; }},
     {"enemy.#.hurtTimer", kEnemySlotCount,
