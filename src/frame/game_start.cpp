@@ -10,10 +10,12 @@
 #include "enemies/enemy.h"
 #include "frame/mode_flags.h"
 #include "gimmicks/gimmick_init.h"
+#include "maps/camera.h"
 #include "maps/map_change.h"
 #include "maps/map_loader.h"
 #include "maps/tile_sheets.h"
 #include "platform/kit.h"
+#include "saves/save_game.h"
 #include "story/story_views.h"
 
 namespace {
@@ -56,6 +58,7 @@ void ResetGameState(GameState& game, ResetForm form) {
         LoadMusic(game.bgm);
         LoadEffectSheets(game.effectSheets);
         PrepareEffectSheets(game.effectSheets);
+        for (SaveSlot& slot : game.saveSlots) ClearSaveSlot(slot);
     }
     // 3. ResetPlayer; start-up form: LoadPlayerImages.
     ResetPlayer(game.player);
@@ -133,6 +136,8 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 24. Reset form: apply the save slot being loaded (ApplySaveSlot, the camera
     //     view from the loaded player position, PlayMusic of CurrentMusic).
     if (!startUp && LoadPending == 1) {
+        if (LoadSlot >= 0 && LoadSlot < kSaveSlotCount) ApplySaveSlot(game.saveSlots[LoadSlot], game);
+        SetCameraView(GameCamera, game.player.x, game.player.y);
         LoadPending = 0;
         if (CurrentMusic != 0) PlayMusic(game.bgm, CurrentMusic);
     }

@@ -19,6 +19,7 @@
 #include "maps/map_state.h"
 #include "maps/tile_sheets.h"
 #include "menus/menu_state.h"
+#include "saves/save_slot.h"
 #include "screen/fonts.h"
 #include "screen/darkness.h"
 #include "screen/interface_images.h"
@@ -64,4 +65,6 @@ struct GameState {
     ScriptRunner bookRunner;
     ScriptRunner messageRunner;
     ScriptRunner endRollRunner;
+    // The five save slots as last read from disk or saved; slot n is file n + 1.
+    SaveSlot saveSlots[kSaveSlotCount];
 };

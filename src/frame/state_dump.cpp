@@ -6,6 +6,7 @@
 #include "maps/camera.h"
 #include "maps/collision.h"
 #include "platform/kit.h"
+#include "saves/save_slot.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +157,8 @@ constexpr StateName kStateNames[] = {
          const int page = game.titleMenu.currentPage;
          return page >= 0 && page < kMenuPageCount ? game.titleMenu.cursors[page] : 0;
      }},
+    // The slot the pages mark "NEW".
+    {"save.lastSlot", 0, [](const GameState&, int) { return LastSavedSlot; }},
 };
 
 }  // namespace
