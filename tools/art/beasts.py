@@ -203,7 +203,9 @@ def gaugau_cells():
 
 
 BEETLE_W, BEETLE_H = 20, 18
-GREEN_BEETLE = {"shell": "leaf", "shell_dark": "moss", "shell_light": "leaf_light", "body": "moss_dark", "spot": "leaf_light"}
+# A blue-green chafer with a metallic sheen: green enough to be the "green
+# beetle", blue enough to stand out on the garden's lawn.
+GREEN_BEETLE = {"shell": "teal", "shell_dark": "teal_dark", "shell_light": "aqua", "body": "moss_dark", "spot": "aqua"}
 KANABUN = {"shell": "gold", "shell_dark": "gold_dark", "shell_light": "gold_light", "body": "wood_dark", "spot": "white",
            "scarf": "red"}
 

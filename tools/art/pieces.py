@@ -126,7 +126,11 @@ def piece(kind, view, phase):
 
 def rat(view, phase):
     c = Canvas(20, 28, KEY_WHITE)
-    fur, fur_dark, pink = "stone", "stone_dark", "rose"
+    # A sooty black rat: dark against every wooden floor and carpet it runs on,
+    # so the hurt tint (which turns a mid grey into the parquet's own brown)
+    # leaves it a dark shape; the pink ears, nose and tail and a grey sheen on
+    # the back keep it a rat and not a hole in the floor.
+    fur, fur_dark, pink = (50, 50, 62), (34, 32, 44), "rose"
     if view == "side":
         c.line(16, 23, 18, 19, pink)
         c.line(18, 19, 17, 16, pink)
@@ -141,6 +145,7 @@ def rat(view, phase):
         c.ellipse(7.5, 18, 1.6, 1.8, fur)
         c.put(7, 18, pink)
         c.put(4, 21, "red")
+        c.hline(9, 14, 19, "stone_dark")  # sheen along the back
     elif view in ("front", "front3"):
         o = 0 if view == "front" else -1
         c.line(14, 25, 17, 21, pink)
@@ -156,6 +161,7 @@ def rat(view, phase):
         c.rect(9 + o, 21, 10 + o, 22, pink)
         c.put(7 + o, 19, "red")
         c.put(12 + o, 19, "red")
+        c.hline(8 + o, 11 + o, 17, "stone_dark")  # sheen on the crown
     else:
         o = 0 if view == "back" else -1
         for n, x in enumerate((6, 12)):
@@ -165,6 +171,7 @@ def rat(view, phase):
         c.ellipse(CX + o, 17.5, 3.5, 2.5, fur_dark)
         for ex in (5.5, 13.5):
             c.ellipse(ex + o, 15.5, 2, 2, fur)
+        c.hline(8 + o, 11 + o, 19, "stone_dark")  # sheen along the back
         c.line(CX, 25, CX + 2 * (phase or 1), 27, pink)
     c.outline("ink")
     return c

@@ -75,6 +75,25 @@ class Tile:
                 if r0 <= d <= r1:
                     self.put(x, y, c)
 
+    def outline(self):
+        """Rings the drawn shape with a one-pixel ink line on the transparent
+        background, as the characters are ringed. A shape that runs to the edge
+        of the cell goes on in the next cell of the same object, so nothing is
+        drawn there and the seams between cells stay open."""
+        ink = P["ink"]
+        marks = []
+        for y in range(ART):
+            for x in range(ART):
+                if self.px[y][x] != KEY_TILES:
+                    continue
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    nx, ny = x + dx, y + dy
+                    if 0 <= nx < ART and 0 <= ny < ART and self.px[ny][nx] not in (KEY_TILES, ink):
+                        marks.append((x, y))
+                        break
+        for x, y in marks:
+            self.px[y][x] = ink
+
     def image(self):
         img = Image.new("RGB", (ART, ART))
         img.putdata([p for row in self.px for p in row])
@@ -87,7 +106,7 @@ def stone_floor(variant=0):
     square grid: lighter, warmer and larger in grain than the cool ashlar of the
     walls, so a hall's floor never reads as a wall. Each stone catches the light
     on its upper left edge; the variants add a crack or a worn stone."""
-    base = mix("stone_light", "wood_light", 0.22)
+    base = mix("stone_light", "wood_light", 0.3)
     joint = mix(base, "stone_dark", 0.6)
 
     def draw(t):
@@ -108,22 +127,32 @@ def stone_floor(variant=0):
     return draw
 
 
+OAK = mix("wood_light", "flame", 0.15)
+OAK_SEAM = mix(OAK, "wood", 0.55)
+
+
 def wood_floor(variant=0):
-    """Planks four art pixels wide with staggered butt joints and a little grain;
-    the variants move the joints so the floor does not repeat every tile."""
-    joints = [(6, 13), (10, 2), (3, 12), (8, 14)][variant:] + [(6, 13), (10, 2), (3, 12), (8, 14)][:variant]
+    """Long light oak boards running across the room, four art pixels wide: the
+    seams between boards are only a shade darker than the wood, each board has
+    its own tone and a streak of grain, and a butt joint falls in only some of
+    the boards of a tile, at places the variants move, so the floor reads as
+    boards and never as courses of bricks. Light enough that the dark rats,
+    plain or hurt, stand out on it."""
+    tones = [OAK, mix(OAK, "wood_light", 0.5), mix(OAK, "gold", 0.12), mix(OAK, "wood", 0.15)]
+    joints = {0: {1: 5, 3: 12}, 1: {0: 10, 2: 3}, 2: {2: 13}}[variant]
 
     def draw(t):
         for plank in range(4):
             y0 = plank * 4
-            joint = joints[plank][0]
-            for y in range(y0, y0 + 3):
-                for x in range(16):
-                    n = t.noise(x // 3 + plank * 7, y, f"v{variant}")
-                    t.put(x, y, "wood_light" if n < 0.1 else mix("wood", "wood_dark", 0.25) if n > 0.85 else "wood")
-            t.rect(0, y0 + 3, 15, y0 + 3, "wood_dark")
-            t.rect(joint, y0, joint, y0 + 2, "wood_dark")
-            t.put(joints[plank][1], y0 + 1, mix("wood", "wood_dark", 0.6))
+            tone = tones[(plank + variant) % 4]
+            t.rect(0, y0, 15, y0 + 2, tone)
+            gy = y0 + int(t.noise(plank, variant, "gy") * 3)
+            gx = int(t.noise(plank, variant, "gx") * 10)
+            t.rect(gx, gy, gx + 4, gy, mix(tone, "wood", 0.3))
+            t.rect(0, y0 + 3, 15, y0 + 3, OAK_SEAM)
+            if plank in joints:
+                t.rect(joints[plank], y0, joints[plank], y0 + 2, OAK_SEAM)
+                t.put(joints[plank] + 1, y0, mix(tone, "white", 0.15))
     return draw
 
 
@@ -153,24 +182,32 @@ def floor_set(name, make):
     return [(name, make(0)), (f"{name}_v1", make(1)), (f"{name}_v2", make(2))]
 
 
-def parquet_floor(t):
+def parquet(light, dark):
     """Basket-weave parquet: blocks of two boards, turned a quarter from block
     to block, in close shades so a large floor stays calm."""
-    seam, edge = mix("wood", "wood_dark", 0.45), mix("wood", "wood_dark", 0.7)
-    for by in range(2):
-        for bx in range(2):
-            across = (bx + by) % 2 == 0
-            x0, y0 = bx * 8, by * 8
-            t.rect(x0, y0, x0 + 7, y0 + 7, mix("wood", "wood_light", 0.22) if across else "wood")
-            if across:
-                t.rect(x0, y0 + 3, x0 + 7, y0 + 3, seam)
-            else:
-                t.rect(x0 + 3, y0, x0 + 3, y0 + 7, seam)
-            t.rect(x0, y0 + 7, x0 + 7, y0 + 7, edge)
-            t.rect(x0 + 7, y0, x0 + 7, y0 + 7, edge)
-            n = t.noise(bx, by, "grain")
-            gx, gy = x0 + 1 + int(n * 5), y0 + 1 + int(t.noise(by, bx, "g2") * 5)
-            t.put(gx, gy, mix("wood", "wood_dark", 0.25))
+    def draw(t):
+        seam, edge = mix(light, dark, 0.45), mix(light, dark, 0.7)
+        for by in range(2):
+            for bx in range(2):
+                across = (bx + by) % 2 == 0
+                x0, y0 = bx * 8, by * 8
+                t.rect(x0, y0, x0 + 7, y0 + 7, mix(light, "white", 0.1) if across else light)
+                if across:
+                    t.rect(x0, y0 + 3, x0 + 7, y0 + 3, seam)
+                else:
+                    t.rect(x0 + 3, y0, x0 + 3, y0 + 7, seam)
+                t.rect(x0, y0 + 7, x0 + 7, y0 + 7, edge)
+                t.rect(x0 + 7, y0, x0 + 7, y0 + 7, edge)
+                n = t.noise(bx, by, "grain")
+                gx, gy = x0 + 1 + int(n * 5), y0 + 1 + int(t.noise(by, bx, "g2") * 5)
+                t.put(gx, gy, mix(light, dark, 0.25))
+    return draw
+
+
+# The dining room's parquet is light oak, under its dark rats; Gaugau's room has
+# a dark walnut one, under the golden dog.
+parquet_floor = parquet(OAK, "wood")
+parquet_dark = parquet(mix("wood", "wood_dark", 0.55), "ink")
 
 
 def board_frame(part):
@@ -206,7 +243,10 @@ def board_frame(part):
 
 def chess_square(light):
     def draw(t):
-        base, edge = ("mist", "stone_light") if light else ("ink", "shadow")
+        # Rose marble and ebony: the ivory pieces stand out on the light squares
+        # too, plain and hurt.
+        rose = mix("wood_light", "rose", 0.4)
+        base, edge = (rose, mix(rose, "wood", 0.3)) if light else ("ink", "shadow")
         t.speckle(0, 0, 15, 15, base, edge, 0.1)
         t.frame(0, 0, 15, 15, edge)
     return draw
@@ -240,6 +280,13 @@ def carpet_piece(colour, dark, trim, edges):
                 if distances and min(distances) < len(bands):
                     t.put(x, y, bands[min(distances)])
     return draw
+
+
+# The castle's carpets: a raspberry red and a bright royal blue, light enough
+# that the black rats stand out on them, and far enough from the rusty red the
+# hurt tint turns a rat or Carabosse into (tools/art/contrast.py measures it).
+CARPET_RED = (200, 44, 98)
+CARPET_BLUE = (60, 84, 180)
 
 
 def carpet_pieces(name, colour, dark, trim):
@@ -389,17 +436,55 @@ def pillar_top(t):
 
 
 def statue_top(t):
-    t.disc(8, 6, 4, "stone_light")
-    t.rect(5, 9, 11, 15, "stone_light")
-    t.rect(4, 11, 5, 15, "stone")
-    t.disc(7, 5, 1.2, "mist")
+    """The upper half of a stone knight on a plinth: helmeted head, shoulders
+    and chest, both hands on the hilt of a sword held point down; lit from the
+    upper left like everything in the castle."""
+    shape = ["......##........",
+             ".....####.......",
+             ".....####.......",
+             "....######......",
+             ".....####.......",
+             "...##########...",
+             "..############..",
+             "..############..",
+             "..###########...",
+             "...##########...",
+             "...##########...",
+             "...##########...",
+             "....########....",
+             "....########....",
+             "....########....",
+             "....########...."]
+    for y, line in enumerate(shape):
+        for x, ch in enumerate(line):
+            if ch == "#":
+                t.put(x, y, "stone_light" if x < 9 else "stone")
+        first = line.index("#")
+        t.put(first, y, "mist")
+    t.rect(6, 3, 8, 3, "stone_dark")                   # the visor's slit
+    t.rect(5, 9, 10, 9, "stone_dark")                  # the cross-guard
+    t.rect(7, 7, 8, 8, mix("stone_light", "mist", 0.5))  # the hands on the hilt
+    t.rect(7, 10, 8, 15, "mist")                       # the blade
+    t.rect(8, 10, 8, 15, "stone_light")
+    t.rect(3, 12, 3, 15, "stone")                      # a fold of the cloak
 
 
 def statue_base(t):
-    t.rect(4, 0, 12, 6, "stone_light")
-    t.rect(2, 7, 14, 15, "stone")
-    t.rect(2, 7, 14, 7, "stone_light")
-    t.rect(2, 15, 14, 15, "stone_dark")
+    """The lower half: the cloak falling to the feet, the sword's point, and a
+    square plinth with a lit top edge."""
+    t.rect(4, 0, 11, 5, "stone_light")
+    t.rect(9, 0, 11, 5, "stone")
+    t.rect(4, 0, 4, 5, "mist")
+    t.rect(7, 0, 8, 3, "mist")
+    t.put(8, 4, "mist")
+    t.rect(6, 0, 6, 5, "stone")                        # folds
+    t.rect(3, 5, 12, 6, "stone_dark")                  # the feet's shadow
+    t.rect(1, 7, 14, 15, "stone")
+    t.rect(1, 7, 14, 8, "stone_light")
+    t.rect(1, 7, 1, 15, "stone_light")
+    t.rect(2, 10, 13, 13, mix("stone", "stone_dark", 0.4))  # a carved panel
+    t.rect(2, 10, 13, 10, "stone_dark")
+    t.rect(1, 15, 14, 15, "stone_dark")
 
 
 def balustrade(t):
@@ -480,19 +565,75 @@ def sideboard(t):
     t.put(9, 10, "gold")
 
 
+def _fireplace():
+    """One fireplace two tiles wide and two high (the wall face and the low wall
+    below it), as a 32 x 32 art grid of colours (None where the wall shows): a
+    stone surround with an outline, one mantel shelf across both tiles, one
+    arched opening centred on the seam and one fire on a pair of logs."""
+    grid = [[None] * 32 for _ in range(32)]
+
+    def put(x, y, c):
+        if 0 <= x < 32 and 0 <= y < 32:
+            grid[y][x] = P.get(c, c) if isinstance(c, str) else c
+
+    def rect(x0, y0, x1, y1, c):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                put(x, y, c)
+
+    rect(3, 6, 28, 31, "stone_light")               # the chimney breast
+    for y in range(7, 32, 4):                        # its courses
+        rect(4, y, 27, y, mix("stone_light", "stone", 0.45))
+    rect(1, 9, 30, 11, "wood")                       # the mantel shelf
+    rect(1, 9, 30, 9, "wood_light")
+    rect(1, 12, 30, 12, "wood_dark")
+    for x, y in ((6, 8), (7, 8), (24, 8), (25, 8)):  # two brass candlesticks
+        put(x, y, "gold")
+    put(6, 7, "flame")
+    put(25, 7, "flame")
+    # The opening: a round arch, a sooty back with brick courses.
+    for y in range(15, 32):
+        for x in range(8, 24):
+            dy = max(0, 19 - y)
+            if (x - 15.5) ** 2 / 64 + dy * dy / 16 <= 1:
+                put(x, y, "black" if y > 26 or abs(x - 15.5) > 5 else "ink")
+    for y in (20, 24):
+        rect(11, y, 20, y, "shadow")
+    rect(14, 13, 17, 14, mix("stone_light", "mist", 0.5))  # keystone
+    # The fire on two logs.
+    rect(9, 29, 22, 30, "wood_dark")
+    rect(10, 29, 21, 29, "wood")
+    for x, h in ((11, 5), (12, 7), (13, 9), (14, 8), (15, 11), (16, 10), (17, 8), (18, 9), (19, 6), (20, 4)):
+        rect(x, 29 - h, x, 28, "red" if h < 6 else "orange")
+    for x, h in ((13, 5), (14, 6), (15, 8), (16, 7), (17, 5), (18, 4)):
+        rect(x, 29 - h, x, 28, "flame")
+    rect(15, 25, 16, 28, "gold_light")
+    rect(6, 31, 25, 31, "stone")                     # the hearthstone
+    # The outline, where the surround meets the wall.
+    inside = [[c is not None for c in row] for row in grid]
+    for y in range(32):
+        for x in range(1, 31):
+            if inside[y][x] and not (inside[y][x - 1] and inside[y][x + 1] and (y == 0 or inside[y - 1][x])):
+                grid[y][x] = P["ink"]
+    return grid
+
+
+FIREPLACE = _fireplace()
+
+
 def hearth(part):
+    """A quarter of the fireplace: part is top or bottom (the wall face or the
+    low wall), with _r for the right-hand tile."""
+    row, right = part.split("_")[0], part.endswith("_r")
+
     def draw(t):
-        wall_face(low=part != "top", top=part == "top")(t)
-        if part == "top":
-            t.rect(1, 6, 14, 15, "stone_light")
-            t.rect(1, 6, 14, 7, "mist")
-            t.rect(4, 10, 11, 15, "black")
-        else:
-            t.rect(1, 0, 14, 15, "stone_light")
-            t.rect(4, 0, 11, 15, "black")
-            t.disc(8, 12, 3.5, "orange")
-            t.disc(8, 13, 2, "flame")
-            t.rect(4, 15, 11, 15, "wood_dark")
+        wall_face(low=row != "top", top=row == "top")(t)
+        x0, y0 = (16 if right else 0), (0 if row == "top" else 16)
+        for y in range(16):
+            for x in range(16):
+                c = FIREPLACE[y0 + y][x0 + x]
+                if c is not None:
+                    t.put(x, y, c)
     return draw
 
 
@@ -1632,8 +1773,8 @@ SHEETS = [
         ("floor_stone", stone_floor()), ("floor_wood", wood_floor()),
         ("floor_marble", slab_floor("mist", "stone_light")), ("floor_slate", slab_floor("stone", "stone_dark")),
         ("chess_light", chess_square(True)), ("chess_dark", chess_square(False)),
-        ("carpet_red", carpet_piece("red_dark", "wine", "gold", 0)),
-        ("carpet_blue", carpet_piece("blue_dark", "night", "gold", 0)),
+        ("carpet_red", carpet_piece(CARPET_RED, "wine", "gold", 0)),
+        ("carpet_blue", carpet_piece(CARPET_BLUE, "blue_dark", "gold", 0)),
         ("carpet_red_plain", carpet_plain("red_dark", "wine")), ("carpet_purple", carpet_plain("violet", "violet_dark")),
         ("wall_cap", wall_cap), ("wall_face", wall_face()), ("wall_face_low", wall_face(low=True, top=False)),
         ("wall_torch", wall_face_torch), ("wall_banner_red", wall_face_banner("red_dark")),
@@ -1642,14 +1783,14 @@ SHEETS = [
         ("stairs_up", stairs(True)), ("stairs_down", stairs(False)), ("door_closed", door_closed),
         ("pillar_base", pillar_base), ("pillar_top", pillar_top), ("statue_top", statue_top),
         ("statue_base", statue_base), ("plant", plant),
-    ] + carpet_pieces("carpet_red", "red_dark", "wine", "gold")
-      + carpet_pieces("carpet_blue", "blue_dark", "night", "gold")
+    ] + carpet_pieces("carpet_red", CARPET_RED, "wine", "gold")
+      + carpet_pieces("carpet_blue", CARPET_BLUE, "blue_dark", "gold")
       + floor_set("floor_stone", stone_floor)[1:] + floor_set("floor_wood", wood_floor)[1:]
       + floor_set("floor_marble", lambda v: slab_floor("mist", "stone_light", v))[1:]
       + floor_set("floor_slate", lambda v: slab_floor("stone", "stone_dark", v))[1:]
       + [("floor_parquet", parquet_floor)]
       + [(f"board_frame_{part}", board_frame(part)) for part in ("t", "b", "l", "r", "tl", "tr", "bl", "br")]
-      + [("balustrade", balustrade)]),
+      + [("balustrade", balustrade), ("floor_parquet_dark", parquet_dark)]),
     ("furniture", [
         ("table_tl", table("tl")), ("table_t", table("t")), ("table_tr", table("tr")),
         ("table_l", table("l")), ("table_c", table("c")), ("table_r", table("r")),
@@ -1678,7 +1819,8 @@ SHEETS = [
         ("paw_rug", paw_rug),
     ] + [(f"royal_bed_{part}", royal_bed(part)) for part in ("tl", "tr", "ml", "mr", "bl", "br")]
       + [("nightstand", nightstand), ("armchair_blue", armchair("blue", "blue_dark")),
-         ("armchair_rose", armchair("rose", mix("rose", "wine", 0.4))), ("chest", chest)]),
+         ("armchair_rose", armchair("rose", mix("rose", "wine", 0.4))), ("chest", chest),
+         ("hearth_top_r", hearth("top_r")), ("hearth_bottom_r", hearth("bottom_r"))]),
     ("garden", [
         ("grass", grass(0)), ("grass2", grass(1)), ("grass_flowers", grass_flowers), ("path", path),
         ("road", road), ("hedge", hedge), ("tree_top", tree_top), ("tree_trunk", tree_trunk),
@@ -1741,12 +1883,28 @@ def sheet_size(count):
     return COLUMNS * ART * SCALE, rows * ART * SCALE
 
 
+# One outline rule: every object a player can bump into (furniture, statues,
+# pillars, plants, trees, the room objects) gets the ink outline the characters
+# have. Left without: what lies flat or sits on a table and is walked over or
+# never bumped (floor decals, table settings, the toys on the floor, the rune
+# barrier, the circle of light, the digits).
+NO_OUTLINE = ("n", "circle_", "barrier", "fire_plate", "plate", "goblet", "place_", "candelabra", "fruit_bowl",
+              "roast", "ball", "bone", "rope_toy", "duck_toy", "paw_rug")
+
+
+def outlined(name):
+    return not any(name == p or (p.endswith("_") and name.startswith(p)) for p in NO_OUTLINE) \
+        and not (name[:1] == "n" and name[1:].isdigit())
+
+
 def render_sheet(tiles):
     width, height = sheet_size(len(tiles))
     sheet = Image.new("RGB", (width, height), KEY_TILES)
     for i, (name, draw) in enumerate(tiles):
         tile = Tile(name)
         draw(tile)
+        if outlined(name):
+            tile.outline()
         sheet.paste(tile.image(), ((i % COLUMNS) * ART * SCALE, (i // COLUMNS) * ART * SCALE))
     return sheet
 
