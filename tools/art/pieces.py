@@ -91,33 +91,60 @@ def piece(kind, view, phase):
             b.hline(6, 13, 11, "gold")
             eye_y = 8
         elif kind == "knight":
-            if view in ("side",):
-                b.poly([(12, 14), (12, 3), (9, 2), (3, 7), (3, 10), (7, 10), (9, 14)], IVORY)
-                b.rect(11, 3, 13, 12, "stone_light")  # mane
-                b.put(10, 1, IVORY)
-                b.put(3, 9, "stone")  # nostril
-                eye_y = 5
-            elif view in ("front", "front3"):
-                off = 0 if view == "front" else -1
-                b.rect(7 + off, 4, 12 + off, 13, IVORY)
-                b.rect(8 + off, 11, 11 + off, 13, IVORY_SHADE)
-                b.rect(7 + off, 2, 7 + off, 4, IVORY)
-                b.rect(12 + off, 2, 12 + off, 4, IVORY)
-                b.put(9 + off, 12, "stone")
-                b.put(10 + off, 12, "stone")
-                eye_y = 6
-            else:
-                b.rect(7, 3, 12, 13, IVORY)
-                b.rect(8, 2, 11, 12, "stone_light")
-                b.put(7, 1, IVORY)
-                b.put(12, 1, IVORY)
+            # The horse's head in every facing: in profile, muzzle, eye and
+            # mane, and from behind the mane down the neck, the two ears and
+            # the muzzle beyond them, so the back is never a bare capsule.
+            heads = {
+                "side": ["........I.I.........",
+                         ".......IIIIMM.......",
+                         "......IIIIIIMM......",
+                         ".....IIIIIIIMMM.....",
+                         "....IIIIIIIIIMM.....",
+                         "...IIIIIIIIIIIMM....",
+                         "..IIIIIIIIIIIIMM....",
+                         ".IIIIIIIIIIIIIMM....",
+                         ".IIII..IIIIIIIMM....",
+                         ".III....IIIIIIMMM...",
+                         "........IIIIIIIMM...",
+                         ".......IIIIIIIIIMM..",
+                         "......IIIIIIIIIIMM.."],
+                "back3": ["......I...I.........",
+                          "......II.IIM........",
+                          ".....IIIIIMMM.......",
+                          "....IIIIIIMMM.......",
+                          "...IIIIIIIMMMI......",
+                          "..IIIIIIIIMMMI......",
+                          ".IIIIIIIIIMMMI......",
+                          ".IIIIIIIIIMMMI......",
+                          "..IIIIIIIMMMII......",
+                          "......IIIMMMII......",
+                          "......IIIMMMII......",
+                          "......IIIMMMIII.....",
+                          "......IIIMMMIII....."],
+            }
+            # A knight is known by its profile: facing the player it turns its
+            # head aside, and from straight behind it shows the mane side.
+            heads["front3"] = heads["front"] = heads["side"]
+            heads["back"] = heads["back3"]
+            for y, line in enumerate(heads[view]):
+                for x, ch in enumerate(line):
+                    if ch != ".":
+                        b.put(x, y + 1, IVORY if ch == "I" else "stone_light")
+            # nostril, mouth and the cheek's shade
+            if view in ("side", "front3", "front"):
+                b.put(2, 8, "stone")
+                b.hline(4, 6, 10, "stone")
+                b.put(8, 8, "stone_light")
+            eye_y = 5
     for y in range(28):
         for x in range(20):
             if not b.is_bg(x, y):
                 c.put(x, y + lift, b.get(x, y))
     _shade(c, 12 if view != "side" else 13)
-    if kind == "knight" and view == "side":
-        c.vline(6, eye_y + lift, eye_y + 1 + lift, "ink")
+    if kind == "knight":
+        eyes = (6,) if view in ("side", "front3", "front") else ()
+        for x in eyes:
+            c.vline(x, eye_y + lift, eye_y + 1 + lift, "ink")
     elif view != "back":
         _eyes(c, view, eye_y + lift)
     c.outline("ink")
@@ -178,30 +205,47 @@ def rat(view, phase):
 
 
 def butterfly(view, phase):
+    """The rose butterfly: a slim dark body with two feelers, broad forewings
+    that sweep up and out from the body and smaller hind wings with tails, a
+    dark margin along the wing edges and a golden flush near the body. The
+    three cells of a facing beat the wings: open, half, closed. From the side
+    the wings stand up over the body like a sail, with the feelers ahead."""
     c = Canvas(12, 20, KEY_WHITE)
-    spread = {-1: 1.0, 0: 0.65, 1: 0.3}[phase]
-    top, bottom, spot = "rose", "lilac", "white"
+    spread = {-1: 1.0, 0: 0.6, 1: 0.25}[phase]
+    fore, hind, margin, flush = "rose", "lilac", "wine", "gold_light"
     bob = {-1: 0, 0: 1, 1: 2}[phase]
     if view == "side":
-        c.ellipse(6, 8 + bob, 3.5 * (0.5 + spread / 2), 4, top)
-        c.ellipse(6.5, 11 + bob, 2.5 * (0.5 + spread / 2), 2.5, bottom)
-        c.hline(2, 9, 12 + bob, "ink")
-        c.put(1, 10 + bob, "ink")
-        c.put(0, 9 + bob, "ink")
+        lift = {-1: 4, 0: 2, 1: 0}[phase]
+        # the far wing, lowered by the beat, then the near wing standing up
+        c.poly([(4, 11 + bob), (9, 11 + bob), (9, 13 + bob + lift), (5, 12 + bob + lift // 2)], hind)
+        c.poly([(3, 11 + bob), (9, 11 + bob), (10, 3 + bob + lift), (6, 2 + bob + lift)], fore)
+        c.line(6, 2 + bob + lift, 10, 3 + bob + lift, margin)
+        c.put(5, 10 + bob, flush)
+        c.put(6, 9 + bob, flush)
+        c.hline(3, 9, 12 + bob, "ink")      # the body
+        c.put(2, 11 + bob, "ink")           # the head
+        c.line(2, 10 + bob, 0, 7 + bob, "ink")   # the feelers
+        c.line(2, 10 + bob, 1, 7 + bob, "ink")
     else:
+        near = 0.7 if view in ("front3", "back3") else 1.0
+
+        def wing(points, side):
+            k = spread * (near if side < 0 else 1.0)
+            return [(5.5 + side * (dx * k + 0.5), y + bob) for dx, y in points]
+
         for side in (-1, 1):
-            cx = 5.5 + side * (0.5 + 2.5 * spread)
-            c.ellipse(cx, 8 + bob, max(0.8, 2.7 * spread), 3, top)
-            c.ellipse(5.5 + side * (0.5 + 2.0 * spread), 12.5 + bob, max(0.7, 2.0 * spread), 2, bottom)
+            c.poly(wing([(0, 9.5), (4.5, 10), (3.5, 13), (1.5, 13.5), (0, 12.5)], side), hind)
+            c.poly(wing([(0, 6), (3.5, 4), (5.5, 4.5), (5.5, 8), (3, 9.5), (0, 9.5)], side), fore)
             if spread > 0.5:
-                c.put(int(cx), 8 + bob, spot)
-        c.vline(5, 7 + bob, 14 + bob, "ink")
-        c.vline(6, 7 + bob, 14 + bob, "ink")
-        if view in ("front", "front3"):
-            c.put(4, 5 + bob, "ink")
-            c.put(7, 5 + bob, "ink")
-            c.put(3, 4 + bob, "ink")
-            c.put(8, 4 + bob, "ink")
+                for dx, y in ((4.5, 4), (5, 5)):
+                    x = wing([(dx, y)], side)[0]
+                    c.put(int(x[0]), int(x[1]), margin)
+                x = int(5.5 + side * (1.5 * spread + 0.5))
+                c.put(x if side > 0 else x - 1, 8 + bob, flush)
+        c.vline(5, 6 + bob, 13 + bob, "ink")
+        c.vline(6, 6 + bob, 13 + bob, "ink")
+        c.line(5, 6 + bob, 3, 3 + bob, "ink")   # the feelers
+        c.line(6, 6 + bob, 8, 3 + bob, "ink")
     c.outline("violet_dark")
     # a small shadow on the ground shows it floats
     c.hline(4, 7, 18, "shadow")
