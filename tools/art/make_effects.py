@@ -50,7 +50,7 @@ SHEETS = (
         ("break_aqua.png", 10, 1, 120, KEY_WHITE, sigils.draw_seal_break("aqua")),
         ("kirakira2.bmp", 5, 5, 96, BLACK_KEY, orbs.draw_kirakira2),
         ("bfly_bubble.bmp", 5, 5, 96, BLACK_KEY, orbs.draw_bfly_bubble),
-        ("cast_sword.png", 5, 3, 48, KEY_WHITE, sigils.draw_cast("sword", 15)),
+        ("cast_sword.png", 5, 3, 48, KEY_WHITE, sigils.draw_sword_cast(15)),
         ("cast_red.png", 5, 7, 192, KEY_WHITE, sigils.draw_cast("red", 33)),
         ("green.bmp", 5, 5, 96, BLACK_KEY, orbs.draw_green_shot),
         ("cast_green.png", 5, 7, 192, KEY_WHITE, sigils.draw_cast("green", 33)),

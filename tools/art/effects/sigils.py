@@ -242,3 +242,39 @@ def draw_cast(style_name, frames, rise=0.18, fall=0.8, radius=0.82, loop=None):
                 field = np.maximum(field, gust * span * brightness)
         cv.paint(field, colours, low=0.18)
     return draw
+
+
+def draw_sword_cast(frames, spin=0.1):
+    """Carabosse's sword circle: a thin violet ring with eight small blades on
+    it, points outward, each a light blade with a dark outline, a guard and a
+    hilt, so the eight read as swords and not as a blur. The blades appear one
+    by one, turn slowly, and dim before they go."""
+    colours = ramp("violet_dark", "violet", "lilac", "mist", "white")
+
+    def draw(cv, index):
+        t = min(1.0, index / max(1, frames - 1))
+        shown = min(8, 1 + int(index * 8 / max(1, int(frames * 0.2))))
+        dim = 0 if t <= 0.8 else 1 if t <= 0.9 else 2
+        blade, ridge, guard = [(3, 4, 2), (2, 3, 1), (1, 2, 1)][dim]
+        turn = index * spin
+        ring_mask = np.abs(cv.R - 0.62) < cv.px * 0.55
+        cv.fill(ring_mask, tuple(colours[max(0, 1 - dim)]))
+        for i in range(shown):
+            a = turn + i * math.pi / 4 - math.pi / 2
+            ux, uy = math.cos(a), math.sin(a)
+            vx, vy = -uy, ux
+            hilt0, hilt1, tip = 0.30, 0.44, 0.9
+            d_blade = segment_distance(cv.X, cv.Y, hilt1 * ux, hilt1 * uy, tip * ux, tip * uy)
+            d_hilt = segment_distance(cv.X, cv.Y, hilt0 * ux, hilt0 * uy, hilt1 * ux, hilt1 * uy)
+            gx, gy = hilt1 * ux, hilt1 * uy
+            d_guard = segment_distance(cv.X, cv.Y, gx - 0.12 * vx, gy - 0.12 * vy, gx + 0.12 * vx, gy + 0.12 * vy)
+            core = d_blade < cv.px * 0.75
+            cv.fill((np.minimum(np.minimum(d_blade, d_hilt), d_guard) < cv.px * 1.55) & ~core, tuple(colours[0]))
+            cv.fill(d_hilt < cv.px * 0.6, tuple(colours[guard]))
+            cv.fill(d_guard < cv.px * 0.6, tuple(colours[guard]))
+            cv.fill(core, tuple(colours[blade]))
+            # the lit edge of the blade, on the side toward the upper left
+            lit = core & ((cv.X - gx) * vx + (cv.Y - gy) * vy < 0) if (vx + vy) > 0 else \
+                core & ((cv.X - gx) * vx + (cv.Y - gy) * vy > 0)
+            cv.fill(lit, tuple(colours[ridge]))
+    return draw
