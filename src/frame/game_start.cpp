@@ -16,6 +16,8 @@
 #include "maps/tile_sheets.h"
 #include "platform/kit.h"
 #include "saves/save_game.h"
+#include "story/event_scene.h"
+#include "story/npc.h"
 #include "story/story_views.h"
 
 namespace {
@@ -88,6 +90,7 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 11. mapState: all fields 0.
     game.mapState = MapState{};
     // 12. InitNpc for the three characters.
+    for (int kind = 0; kind < kNpcCount; ++kind) InitNpc(game.npcs[kind], kind);
     // 13. The gimmicks, gimmickStates and gimmickAnims. Their own pictures are
     //     loaded once, at start-up, so that resets do not load them again.
     if (startUp) LoadGimmickPictures(game.gimmickPictures);
@@ -121,6 +124,8 @@ void ResetGameState(GameState& game, ResetForm form) {
     InitScriptRunner(game.bookRunner, kRunnerBook);
     InitScriptRunner(game.endRollRunner, kRunnerEndRoll);
     // 19. The 16 events and eventAnims.
+    ResetEventScenes(game.events);
+    for (Animator& anim : game.eventAnims) ClearAnimator(anim);
     // 20. darkness and transition. The darkness globals are left alone, so a
     //     change in progress goes on from the last target asked for.
     game.darkness = DarknessOverlay{0, DarknessTarget, 0};

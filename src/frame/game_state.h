@@ -24,6 +24,8 @@
 #include "screen/darkness.h"
 #include "screen/interface_images.h"
 #include "screen/transition.h"
+#include "story/event_scene.h"
+#include "story/npc.h"
 #include "story/script_runner.h"
 
 struct GameState {
@@ -40,6 +42,12 @@ struct GameState {
     SeBank seBank;
     Player player;
     FontSlot fonts[kFontCount];
+    // Carabosse, Gaugau and Kanabun, by kind.
+    Npc npcs[kNpcCount];
+    // The free-standing animations event scenes show (only the first is used).
+    Animator eventAnims[kEventAnimCount];
+    // The sixteen event scenes, by number.
+    EventScene events[kSceneCount];
     EnemyTable enemies;
     SpriteSheet characterSheets[kCharacterSheetCount];
     // A handle to each tile sheet for the whole game, so that the rooms' own

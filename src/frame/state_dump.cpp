@@ -115,6 +115,17 @@ constexpr StateName kStateNames[] = {
          if (!BoxTouchesLayer(game.player.x, game.player.y, 0, events)) return -1;
          return BoxCornerValue(events, game.player.boxWidth, game.player.boxHeight, game.player.x, game.player.y);
      }},
+    // The three characters (0 Carabosse, 1 Gaugau, 2 Kanabun) and the sixteen scenes.
+    {"npc.#.x", kNpcCount, [](const GameState& game, int n) { return game.npcs[n].x; }},
+    {"npc.#.y", kNpcCount, [](const GameState& game, int n) { return game.npcs[n].y; }},
+    {"npc.#.room", kNpcCount, [](const GameState& game, int n) { return game.npcs[n].room; }},
+    {"npc.#.present", kNpcCount, [](const GameState& game, int n) { return game.npcs[n].present; }},
+    {"npc.#.facing", kNpcCount, [](const GameState& game, int n) { return game.npcs[n].facing; }},
+    {"npc.#.talking", kNpcCount, [](const GameState& game, int n) { return game.npcs[n].talking; }},
+    {"npc.#.placedByMap", kNpcCount, [](const GameState& game, int n) { return game.npcs[n].placedByMap; }},
+    {"event.#.state", kSceneCount, [](const GameState& game, int k) { return game.events[k].state; }},
+    {"event.#.done", kSceneCount, [](const GameState& game, int k) { return game.events[k].done; }},
+    {"event.#.result", kSceneCount, [](const GameState& game, int k) { return game.events[k].result; }},
     {"transition.active", 0, [](const GameState& game, int) { return game.transition.active; }},
     {"transition.ramping", 0, [](const GameState& game, int) { return game.transition.ramping; }},
     {"transition.step", 0, [](const GameState& game, int) { return game.transition.step; }},

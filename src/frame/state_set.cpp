@@ -55,6 +55,11 @@ constexpr SettableName kSettableNames[] = {
     {"enemy.#.attack9", kEnemySlotCount, SetAttackRequest<9>},
     {"enemy.#.attack10", kEnemySlotCount, SetAttackRequest<10>},
     {"enemy.#.attack11", kEnemySlotCount, SetAttackRequest<11>},
+    {"player.character", 0, [](GameState& game, int, int v) { game.player.character = v; }},
+    {"npc.#.room", kNpcCount, [](GameState& game, int n, int v) { game.npcs[n].room = v; }},
+    {"npc.#.placedByMap", kNpcCount, [](GameState& game, int n, int v) { game.npcs[n].placedByMap = v; }},
+    {"event.#.state", kSceneCount, [](GameState& game, int k, int v) { game.events[k].state = v; }},
+    {"event.#.done", kSceneCount, [](GameState& game, int k, int v) { game.events[k].done = v; }},
     {"skill.#.learned", kSkillCount, [](GameState& game, int id, int v) { game.skills[id].learned = v; }},
     // Binds as the menu does, so both hot-key tables stay consistent; a skill
     // code outside 0..5 changes nothing.

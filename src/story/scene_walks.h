@@ -4,7 +4,7 @@
 // move through the rooms to prove that the walks run over open floor.
 #pragma once
 
-constexpr int kSceneCount = 16;
+#include "story/event_scene.h"
 
 enum SceneMover : int {
     kMoverPlayer,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "maps/map_state.h"
+#include "story/event_scene.h"
 
 constexpr char kEventScriptPath[] = "data/text/event.txt";
 constexpr char kNpcScriptPath[] = "data/text/npc.txt";
@@ -24,7 +25,6 @@ extern const char* const kScriptFilePaths[kScriptFileCount];
 
 // Event scenes: scene k runs the section kSceneLabels[k] of the event file; a
 // null entry is a scene that shows no text of that file.
-constexpr int kSceneCount = 16;
 extern const char* const kSceneLabels[kSceneCount];
 
 // Talks: the section is "<room>-<character>" (see FormatTalkSection). Rooms where
