@@ -13,11 +13,13 @@ constexpr int kScreenHeight = 480;
 constexpr int kBookRowChars = 20;
 constexpr int kDimAlpha = 170;
 constexpr int kHintBottom = 440;  // the hint line sits one row height above it
-// The picture is stretched into this box behind the page.
-constexpr int kPictureLeft = 195;
-constexpr int kPictureTop = 85;
-constexpr int kPictureRight = 445;
-constexpr int kPictureBottom = 395;
+// The picture is stretched into this box behind the page: the ten rows (from
+// (120, 105), 400 wide, 27 apart) with a margin, so every row lies on the
+// parchment or the diary's page and none runs off it onto black.
+constexpr int kPictureLeft = 100;
+constexpr int kPictureTop = 80;
+constexpr int kPictureRight = 540;
+constexpr int kPictureBottom = 400;
 
 // "戻る(←)　　閉じる(Tab)　　進む(Space)"
 constexpr char kKeyHint[] =

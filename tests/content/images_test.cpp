@@ -22,8 +22,8 @@ constexpr int kWhite = 255;
 
 const PictureCase kPictures[] = {
     // interface images
-    {"data/graph/letter.bmp", 0, 0, 0, 250, 310, 254, 0, 255},
-    {"data/graph/book.bmp", 0, 0, 0, 250, 310, 138, 35, 68},
+    {"data/graph/letter.bmp", 0, 0, 0, 440, 320, 254, 0, 255},
+    {"data/graph/book.bmp", 0, 0, 0, 440, 320, 138, 35, 68},
     {"data/graph/screen.png", 0, 0, 0, 640, 480, kWhite, kWhite, kWhite},
     {"data/graph/movie.png", 0, 0, 0, 640, 100, kWhite, kWhite, kWhite},
     {"data/graph/end_font.png", 0, 0, 0, 106, 58, kWhite, kWhite, kWhite},

@@ -11,6 +11,11 @@ BOOK_KEY = (138, 35, 68)
 BLACK = (0, 0, 0)
 
 
+def mix_colour(a, b, t):
+    a, b = PALETTE[a], PALETTE[b]
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
 def screen():
     # The fade and the darkness veil blend this over the room: it must be black.
     c = Canvas(640, 480, KEY_WHITE)
@@ -59,52 +64,64 @@ def gameover_caption():
     return caption("ゲームオーバー", 40, 320, 64, fill="red", edge="black")
 
 
+# The book reader stretches a book picture over (100, 80)-(540, 400): the box
+# that holds the ten rows of a page (from (120, 105), 400 wide, 27 apart) with
+# a margin, so the pictures are drawn at that size, 220 x 160 art doubled.
+PAGE_W, PAGE_H = 220, 160
+
+
 def letter():
-    """A folded letter on parchment with a wax seal; 125 x 155 art, doubled."""
-    c = Canvas(125, 155, LETTER_KEY)
-    c.poly([(10, 8), (116, 4), (119, 148), (7, 151)], "gold_light")
-    c.poly([(10, 8), (116, 4), (117, 12), (10, 15)], "flame")
-    c.line(9, 76, 118, 74, "gold")  # fold
-    for row in range(12):
-        y = 24 + row * 9 + (4 if row >= 6 else 0)
-        if y > 136:
-            break
-        x = 18
-        seed = row * 7 + 3
-        while x < 104 - (row % 3) * 8:
-            w = 3 + (seed * 5) % 7
-            seed = seed * 13 % 31
-            c.hline(x, min(x + w, 106), y - (x // 29) % 2, "wood_dark")
-            if seed % 3 == 0:
-                c.put(x + 1, y - 1, "wood_dark")
-            x += w + 2
-    c.ellipse(96, 132, 8, 8, "red_dark")
-    c.ellipse(96, 132, 5, 5, "red")
-    c.rect(94, 130, 98, 134, "red_dark")
+    """A sheet of parchment that holds the whole page of text: darker, worn
+    edges, one soft fold between two rows, a wax seal in the corner below the
+    last row. No drawn writing: the page's own rows are the writing."""
+    c = Canvas(PAGE_W, PAGE_H, LETTER_KEY)
+    c.poly([(5, 4), (215, 2), (217, 156), (3, 158)], "gold_light")
+    # the worn edge: a band of darker parchment inside the outline
+    edge = [(x, y) for y in range(PAGE_H) for x in range(PAGE_W)
+            if not c.is_bg(x, y) and any(c.is_bg(x + dx, y + dy) for dx in (-3, 0, 3) for dy in (-3, 0, 3))]
+    for x, y in edge:
+        c.put(x, y, "flame" if (x * 7 + y * 3) % 5 else "gold")
+    for x, y in ((30, 20), (31, 20), (180, 120), (181, 121), (60, 140), (150, 30)):
+        c.put(x, y, "flame")  # a few age spots, far from each other
+    # The fold, between the fifth and the sixth row (screen y 236).
+    c.hline(5, 215, 78, mix_colour("gold_light", "gold", 0.5))
+    c.hline(5, 215, 79, mix_colour("gold_light", "white", 0.5))
+    # The wax seal, bottom right, below the tenth row.
+    c.ellipse(201, 148, 7, 6, "red_dark")
+    c.ellipse(201, 148, 4.5, 4, "red")
+    c.rect(199, 146, 203, 150, "red_dark")
     c.outline("wood_dark")
     return c.scaled(2)
 
 
 def diary():
-    """A closed leather diary with a gold clasp; 125 x 155 art, doubled."""
-    c = Canvas(125, 155, BOOK_KEY)
-    c.rect(14, 8, 114, 146, "white")  # page block
-    for y in range(12, 145, 3):
-        c.hline(106, 114, y, "mist")
-    c.rect(10, 6, 108, 148, "violet_dark")
-    c.rect(10, 6, 18, 148, "night")  # spine
-    for y in (20, 134):
-        c.hline(10, 18, y, "gold")
-    c.rect(26, 16, 100, 138, "violet")
-    c.rect(30, 20, 96, 134, "violet_dark")
-    c.ellipse(63, 66, 18, 18, "gold_dark")
-    c.ellipse(63, 66, 15, 15, "violet")
-    c.poly([(63, 52), (68, 64), (78, 66), (68, 70), (63, 82), (58, 70), (48, 66), (58, 64)], "gold_light")
-    c.rect(44, 100, 82, 110, "gold_dark")
-    c.rect(46, 102, 80, 108, "ink")
-    for corner in ((26, 16), (94, 16), (26, 132), (94, 132)):
-        c.rect(corner[0], corner[1], corner[0] + 6, corner[1] + 6, "gold")
-    c.rect(104, 70, 118, 84, "gold")
-    c.rect(108, 74, 118, 80, "gold_dark")
+    """Carabosse's diary lying open: a violet leather cover around a cream page
+    bound by gold rings across the top, a ribbon bookmark and a few pages'
+    thickness at the foot. The page holds the whole text; nothing is written
+    on it but the page's own rows."""
+    c = Canvas(PAGE_W, PAGE_H, BOOK_KEY)
+    c.rect(1, 1, 218, 158, "violet_dark")             # the cover
+    c.rect(3, 3, 216, 156, "violet")
+    c.rect(4, 4, 215, 155, "violet_dark")
+    for x, y in ((1, 1), (218, 1), (1, 158), (218, 158)):
+        c.rect(min(x, 215), min(y, 155), min(x, 215) + 3, min(y, 155) + 3, "gold")
+    c.rect(8, 150, 211, 153, "mist")                   # the pages below
+    for y in (151, 153):
+        c.hline(8, 211, y, "stone_light")
+    c.rect(8, 9, 211, 149, "white")                    # the open page
+    c.rect(8, 9, 211, 10, "mist")
+    c.rect(210, 9, 211, 149, "mist")
+    for x in range(16, 206, 12):                       # the rings of the binding
+        c.rect(x, 4, x + 2, 11, "gold")
+        c.rect(x, 4, x, 11, "gold_light")
+        c.rect(x + 2, 8, x + 2, 11, "gold_dark")
+    c.rect(213, 4, 215, 60, "red")                     # the ribbon
+    c.poly([(213, 60), (215, 60), (215, 64), (214, 62), (213, 64)], "red")
+    c.ellipse(18, 145, 3, 3, "lilac")                  # a little star sticker
+    c.put(18, 141, "lilac")
+    c.put(18, 149, "lilac")
+    c.put(14, 145, "lilac")
+    c.put(22, 145, "lilac")
+    c.put(18, 145, "gold_light")
     c.outline("ink")
     return c.scaled(2)
