@@ -6,6 +6,7 @@
 #include "maps/camera.h"
 #include "maps/collision.h"
 #include "platform/kit.h"
+#include "saves/save_files.h"
 #include "saves/save_slot.h"
 
 #include <cstdio>
@@ -170,6 +171,24 @@ constexpr StateName kStateNames[] = {
      }},
     // The slot the pages mark "NEW".
     {"save.lastSlot", 0, [](const GameState&, int) { return LastSavedSlot; }},
+    // The slots as the pages last read them (slot N is file N + 1).
+    {"save.slot.#.mapId", kSaveSlotCount,
+     [](const GameState& game, int n) { return game.saveSlots[n].values[save_layout::kMapId]; }},
+    {"save.slot.#.x", kSaveSlotCount,
+     [](const GameState& game, int n) { return game.saveSlots[n].values[save_layout::kX]; }},
+    {"save.slot.#.y", kSaveSlotCount,
+     [](const GameState& game, int n) { return game.saveSlots[n].values[save_layout::kY]; }},
+    // The files on disk: the size in bytes and the fields at bytes 0, 8, 12, 788
+    // and 8108 (-1 for a missing file), and the last-slot file's value.
+    {"save.file.#.size", kSaveSlotCount, [](const GameState&, int n) { return SlotFileSize(n); }},
+    {"save.file.#.hp", kSaveSlotCount, [](const GameState&, int n) { return SlotFileValue(n, save_layout::kHp); }},
+    {"save.file.#.x", kSaveSlotCount, [](const GameState&, int n) { return SlotFileValue(n, save_layout::kX); }},
+    {"save.file.#.y", kSaveSlotCount, [](const GameState&, int n) { return SlotFileValue(n, save_layout::kY); }},
+    {"save.file.#.mapId", kSaveSlotCount,
+     [](const GameState&, int n) { return SlotFileValue(n, save_layout::kMapId); }},
+    {"save.file.#.music", kSaveSlotCount,
+     [](const GameState&, int n) { return SlotFileValue(n, save_layout::kCurrentMusic); }},
+    {"save.lastFile", 0, [](const GameState&, int) { return ReadLastSlotFile(); }},
 };
 
 }  // namespace
