@@ -3,6 +3,7 @@
 // be loaded.
 #include "save_fixture.h"
 
+#include "saves/save_check.h"
 #include "saves/save_game.h"
 
 #include <random>
@@ -38,12 +39,18 @@ TEST_F(SaveCheckTest, AFieldOutsideItsRangeMakesTheSlotEmpty) {
         int at;  // byte offset
         std::int32_t value;
     };
+    int width = 0;
+    int height = 0;
+    RoomSizeInTiles(2, &width, &height);
+    ASSERT_GT(width, 10);
+    ASSERT_GT(height, 8);
     const Case cases[] = {
         {"mapId 99", 788, 99},
         {"mapId below 0", 788, -1},
         {"health above its maximum", 0, 101},
         {"negative magic", 4, -5},
-        {"x past the room's right edge", 8, 22 * 32},
+        {"x past the room's right edge", 8, width * 32},
+        {"y past the room's bottom", 12, height * 32 - 31},
         {"y above the room", 12, -32},
         {"a facing that is no direction", 16, 6},
         {"a facing past the last", 16, 32},

@@ -35,7 +35,7 @@ inline std::int32_t IntAt(const std::vector<std::uint8_t>& bytes, int at) {
                                      static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
 
-// A game saved in the dining room (map 2, 22 x 16 tiles), made by hand from
+// A game saved in the dining room (map 2, at least 11 x 9 tiles), made by hand from
 // the table: every field that has a place in the game holds a value that is
 // not its start value.
 inline SlotBytes HandMadeSlot() {

@@ -7,6 +7,7 @@
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
 #include "platform/kit_fixture.h"
+#include "saves/save_check.h"
 #include "saves/save_game.h"
 
 #include <cstring>
@@ -56,7 +57,12 @@ TEST_F(SaveLoadTest, AHandMadeSlotPutsEveryFieldBack) {
     EXPECT_EQ(player.facing, 8);
     EXPECT_EQ(player.character, 2);
     EXPECT_EQ(game->mapState.mapId, 2);
-    EXPECT_EQ(game->mapState.width, 22) << "the saved room is entered";
+    int width = 0;
+    int height = 0;
+    RoomSizeInTiles(2, &width, &height);
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(game->mapState.width, width) << "the saved room is entered";
+    EXPECT_EQ(game->mapState.height, height);
     EXPECT_EQ(GameCamera.viewX, 320 - 304);
     EXPECT_EQ(GameCamera.viewY, 256 - 224);
     EXPECT_EQ(game->enemies[3][1].removed, 1);
