@@ -31,6 +31,11 @@ struct Font {
     TTF_Font* font = nullptr;
     TTF_Font* edgeFont = nullptr;  // the same face with an outline, for type 19
     int edge = 0;                  // outline width in pixels, 0 without an edge
+    // What it was made from, so that the same font asked for again is shared.
+    char face[64] = {};
+    int size = 0;
+    int type = 0;
+    int italic = 0;
 };
 
 struct CachedText {
@@ -45,8 +50,19 @@ struct CachedText {
     std::uint64_t lastUsed = 0;
 };
 
+// A measured width, so that texts measured every frame (centred captions,
+// highlights the width of a menu entry) are shaped once: shaping allocates.
+struct MeasuredText {
+    int font = 0;
+    int length = 0;
+    int width = 0;
+    std::uint64_t lastUsed = 0;
+    char text[kMaxCachedText] = {};
+};
+
 Font Fonts[kMaxFonts];
 CachedText TextCache[kTextCacheSize];
+MeasuredText MeasureCache[kTextCacheSize];
 std::uint64_t TextUseClock = 0;
 iconv_t ShiftJisToUtf8 = reinterpret_cast<iconv_t>(-1);
 char Utf8Buffer[kMaxTextBytes * 3 + 1];
@@ -196,6 +212,7 @@ bool InitKitFonts() {
 
 void EndKitFonts() {
     for (CachedText& entry : TextCache) DropCachedText(entry);
+    for (MeasuredText& entry : MeasureCache) entry = MeasuredText{};
     for (Font& font : Fonts) {
         if (font.font != nullptr) TTF_CloseFont(font.font);
         if (font.edgeFont != nullptr) TTF_CloseFont(font.edgeFont);
@@ -209,21 +226,36 @@ void EndKitFonts() {
 
 // charSet and thickness are accepted and not used: the stand-in faces have one
 // weight and cover Japanese and Latin text alike. An edge size of -1 means 1 pixel.
+// A font is never released before EndKit, so the same font asked for again
+// (each start-up of the game in one kit, as tests make) is the handle made
+// first: its renderings stay cached and the table does not fill up.
 int CreateFontToHandle(const char* face, int size, int thickness, int type, int charSet, int edgeSize,
                        int italic, int handle) {
     if (KitRenderer == nullptr || face == nullptr) return -1;
+    const int pixelSize = size > 0 ? size : kDefaultFontSize;
+    const int edge = type == kFontAntialiasedEdge ? (edgeSize > 0 ? edgeSize : 1) : 0;
+    for (int made = 0; made < kMaxFonts; ++made) {
+        const Font& font = Fonts[made];
+        if (font.font != nullptr && std::strncmp(font.face, face, sizeof font.face) == 0 && font.size == pixelSize &&
+            font.type == type && font.edge == edge && font.italic == italic) {
+            return made + 1;
+        }
+    }
     int slot = 0;
     while (slot < kMaxFonts && Fonts[slot].font != nullptr) ++slot;
     if (slot == kMaxFonts) return -1;
     char path[1024];
     if (!MatchFontFile(StandInFamily(face), path, sizeof path)) return -1;
-    const int pixelSize = size > 0 ? size : kDefaultFontSize;
     Font font;
+    std::snprintf(font.face, sizeof font.face, "%s", face);
+    font.size = pixelSize;
+    font.type = type;
+    font.italic = italic;
     font.font = TTF_OpenFont(path, pixelSize);
     if (font.font == nullptr) return -1;
     if (italic != 0) TTF_SetFontStyle(font.font, TTF_STYLE_ITALIC);
     if (type == kFontAntialiasedEdge) {
-        font.edge = edgeSize > 0 ? edgeSize : 1;
+        font.edge = edge;
         font.edgeFont = TTF_OpenFont(path, pixelSize);
         if (font.edgeFont == nullptr) {
             TTF_CloseFont(font.font);
@@ -239,10 +271,31 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int 
 int MeasureText(const char* text, int length, int font) {
     Font* entry = FontOf(font);
     if (entry == nullptr || text == nullptr) return -1;
-    const char* utf8 = ToUtf8(text, length);
-    if (utf8[0] == '\0') return 0;
+    if (length <= 0) return 0;
+    const auto actual =
+        static_cast<int>(strnlen(text, static_cast<std::size_t>(length < kMaxTextBytes ? length : kMaxTextBytes)));
+    MeasuredText* oldest = nullptr;
+    if (actual < kMaxCachedText) {
+        oldest = &MeasureCache[0];
+        for (MeasuredText& measured : MeasureCache) {
+            if (measured.font == font && measured.length == actual &&
+                std::memcmp(measured.text, text, static_cast<std::size_t>(actual)) == 0) {
+                measured.lastUsed = ++TextUseClock;
+                return measured.width;
+            }
+            if (measured.lastUsed < oldest->lastUsed) oldest = &measured;
+        }
+    }
+    const char* utf8 = ToUtf8(text, actual);
     int width = 0;
-    if (TTF_SizeUTF8(entry->font, utf8, &width, nullptr) != 0) return -1;
+    if (utf8[0] != '\0' && TTF_SizeUTF8(entry->font, utf8, &width, nullptr) != 0) return -1;
+    if (oldest != nullptr) {
+        oldest->font = font;
+        oldest->length = actual;
+        oldest->width = width;
+        oldest->lastUsed = ++TextUseClock;
+        std::memcpy(oldest->text, text, static_cast<std::size_t>(actual));
+    }
     return width;
 }
 

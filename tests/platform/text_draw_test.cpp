@@ -63,3 +63,29 @@ TEST_F(TextDrawTest, BadFontsDoNothing) {
     EXPECT_EQ(DrawText(0, 0, "abc", MakeColor(255, 255, 255), 12345, 0), -1);
     EXPECT_EQ(CountPixels(0xFFFFFF, 0, 0, 100, 40), 0);
 }
+
+TEST_F(TextDrawTest, TheSameFontAskedForAgainIsSharedSoRepeatedStartUpsNeverRunOut) {
+    const int first = CreateFontToHandle("Verdana", 19, 7, kFontAntialiasedEdge, -1, -1, 0, -1);
+    ASSERT_GT(first, 0);
+    // Many more start-ups than the kit has font slots.
+    for (int startUp = 0; startUp < 100; ++startUp) {
+        ASSERT_EQ(CreateFontToHandle("Verdana", 19, 7, kFontAntialiasedEdge, -1, -1, 0, -1), first) << startUp;
+    }
+    const int other[] = {
+        CreateFontToHandle("Verdana", 19, 7, kFontAntialiased, -1, -1, 0, -1),
+        CreateFontToHandle("Verdana", 18, 7, kFontAntialiasedEdge, -1, -1, 0, -1),
+        CreateFontToHandle("Verdana", 19, 7, kFontAntialiasedEdge, -1, 2, 0, -1),
+        CreateFontToHandle(kMinchoFace, 19, 7, kFontAntialiasedEdge, -1, -1, 0, -1),
+    };
+    for (const int handle : other) {
+        EXPECT_GT(handle, 0);
+        EXPECT_NE(handle, first);
+    }
+    // Measures stay right when answered from the kit's memory of them.
+    const int wide = MeasureText("WWW", 3, first);
+    EXPECT_GT(wide, MeasureText("iii", 3, first));
+    EXPECT_EQ(MeasureText("WWW", 3, first), wide);
+    EXPECT_EQ(MeasureText("WWWx", 3, first), wide);
+    EXPECT_GT(MeasureText("WWW", 3, other[1]), 0);
+    EXPECT_NE(MeasureText("WWW", 3, other[3]), 0);
+}
