@@ -3,7 +3,7 @@
 #include "audio/bgm_bank.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
-#include "menus/new_game_stand_in.h"
+#include "menus/title_screen.h"
 #include "platform/kit.h"
 
 #include <cstring>
@@ -16,8 +16,7 @@ void RunTitleFrame(GameState& game) {
     // 3.1 If the title music (track 2 of bgm) is not playing, PlayMusic (2).
     KeepTitleMusicPlaying(game.bgm);
     // 3.2 TitleStep.
-    DrawNewGameStandIn(game.fonts);
-    NewGameStandInStep(game.player);
+    TitleStep(game.fonts, game.titleMenu, game.player, game.items, game.skills, game.saveSlots);
     // 3.3 If GameMode is no longer the title, StopAllMusic.
     if (GameMode != kGameModeTitle) StopAllMusic(game.bgm);
 }

@@ -16,6 +16,7 @@
 #include "maps/map_change.h"
 #include "maps/room_drawing.h"
 #include "maps/tile_layers.h"
+#include "menus/game_menu.h"
 #include "screen/darkness.h"
 #include "screen/letterbox.h"
 #include "screen/transition.h"
@@ -134,7 +135,9 @@ void DrawWorld(GameState& game) {
     // 5b.14 DrawEndRoll.
     DrawEndRoll(game.endRollRunner, game.fonts);
     // 5b.15 GameMenuStep.
+    GameMenuStep(game);
     // 5b.16 Unless MenuOpen or EventRunning: StatusPanel, HotKeyPanel.
+    DrawPlayingPanels(game);
 }
 
 // 5c. In every playing frame.

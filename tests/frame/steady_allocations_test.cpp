@@ -1,7 +1,7 @@
 // Replays with every frame drawn, walks through the rooms and fights with every
-// skill and attack: once a room has settled (no room change, no fade, and a
-// few calm frames after them), a frame makes no heap allocation at all, in the
-// game, the kit or SDL.
+// skill and attack, the title and the menu's pages: once a room or a page has
+// settled (no room change, no fade, no page opened, and a few calm frames after
+// them), a frame makes no heap allocation at all, in the game, the kit or SDL.
 //
 // Each replay runs twice in one kit, and only the second run is counted: the
 // first shows each picture for the first time (decoding it, making its
@@ -14,6 +14,7 @@
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
 #include "frame/replay.h"
+#include "menus/menu_state.h"
 #include "platform/kit.h"
 
 #include <chrono>
@@ -27,7 +28,20 @@ namespace {
 constexpr int kCalmBeforeSteady = 3;
 
 bool Calm(const GameState& game) {
+    if (GameMode == kGameModeTitle) return true;
     return GameMode == kGameModePlaying && game.mapState.changePending == 0 && game.transition.active == 0;
+}
+
+// The mode and the title's or the menu's page on screen.
+struct Screen {
+    int mode;
+    int titlePage;
+    int menuPage;
+    bool operator==(const Screen&) const = default;
+};
+
+Screen ScreenShown(const GameState& game) {
+    return Screen{GameMode, game.titleMenu.currentPage, FirstOpenMenuPage()};
 }
 
 bool AnEffectRuns(const GameState& game) {
@@ -90,10 +104,13 @@ CountedRun RunReplay(const char* path) {
     while (PrepareReplayFrame(replay, *game)) {
         const bool calmBefore = Calm(*game);
         const int roomBefore = game->mapState.mapId;
+        const Screen screenBefore = ScreenShown(*game);
         const std::uint64_t before = HeapAllocations.load();
         RunFrame(*game, replay.keys);
         const std::uint64_t made = HeapAllocations.load() - before;
-        const bool calm = calmBefore && Calm(*game) && game->mapState.mapId == roomBefore;
+        // A frame that opens a page (which may read the save files) has not settled.
+        const bool calm = calmBefore && Calm(*game) && game->mapState.mapId == roomBefore &&
+                          ScreenShown(*game) == screenBefore;
         calmFrames = calm ? calmFrames + 1 : 0;
         if (calmFrames <= kCalmBeforeSteady) continue;
         ++run.steadyFrames;
@@ -128,6 +145,10 @@ TEST(SteadyAllocationsTest, ASteadyFrameAllocatesNothingInWalksAndFights) {
         {"tests/replays/queen_red_burst.txt", true, true},
         {"tests/replays/enemies_chess_wakes.txt", false, true},
         {"tests/replays/enemies_contact_damage.txt", false, true},
+        // The title running, the menu open on each of its pages, and the status
+        // and hot-key panels of the playing screen in all the replays above.
+        {"tests/replays/title_words.txt", false, false},
+        {"tests/replays/menu_pages.txt", false, false},
     };
     for (const Case& test : cases) {
         // A kit for each replay: a start-up loads the game's sounds anew.
