@@ -39,6 +39,10 @@ int LoadTileSheet(int line, MapState& state) {
         !ReadAttribute(sheetLine, "tilewidth", &cellSize)) {
         return line;
     }
+    // Clamped where it is read, as the size and the cells are: a number past
+    // either end of the tile table only has to stay past it (and firstgid - 1
+    // must not overflow).
+    firstgid = std::clamp(firstgid, 0, kTileImageCapacity + 1);
     // A sheet kept in a file of its own has no image line here; the line after
     // it then gets its own chance to be a tile-sheet line.
     if (line + 1 >= mapLineCount || std::strstr(MapLines[line + 1], "<image") == nullptr) {

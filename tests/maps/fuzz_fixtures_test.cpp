@@ -50,3 +50,12 @@ TEST_F(MapFuzzFixturesTest, HugeAndNegativeValuesReadAsEmptyOrClamped) {
     EXPECT_EQ(CellValue(TileLayers[kMapFloor], 2, 1), 5999);
     FreeTileImages(state);
 }
+
+TEST_F(MapFuzzFixturesTest, FirstgidAtTheMostNegativeNumberSkipsTheSheet) {
+    // Under the sanitizers, firstgid - 1 on this value used to abort the load.
+    MapState state{};
+    LoadMapFile("tests/fixtures/fuzz/map_reader/firstgid_most_negative.txt", state);
+    EXPECT_EQ(state.tileImageCount, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TileImages[i], -1);
+    FreeTileImages(state);
+}
