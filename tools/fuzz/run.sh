@@ -29,11 +29,12 @@ done
 cmake -S tools/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 cmake --build build-fuzz -j2 > /dev/null
 
-# The seeds: every file the reader meets in the game or in the tests, and the
-# findings kept as regression fixtures.
+# The seeds: small hand-made inputs (tools/fuzz/seeds/), every file the reader
+# meets in the game or in the tests, and the findings kept as regression fixtures.
 seed() {
     local target="$1" corpus="build-fuzz/corpus/$1"
     mkdir -p "$corpus"
+    cp tools/fuzz/seeds/"$target"/* "$corpus"/
     case "$target" in
         map_reader) cp data/tmx/*.txt tests/fixtures/maps/*.txt "$corpus"/ ;;
         text_file)
@@ -48,6 +49,9 @@ seed() {
     if [ -d "tests/fixtures/fuzz/$target" ]; then cp tests/fixtures/fuzz/"$target"/* "$corpus"/; fi
 }
 
+# Each target has a dictionary of its format's words (tools/fuzz/TARGET.dict),
+# which the mutations splice in: without them a run seldom spells an attribute
+# name or a tag it has not already seen.
 # Inputs are kept short: the readers' structure (a size line, tile-sheet lines,
 # a layer's rows) fits in a couple of kilobytes, and short inputs run faster.
 max_len() { case "$1" in map_reader) echo 2048 ;; *) echo 4096 ;; esac; }
@@ -64,7 +68,7 @@ for target in "${targets[@]}"; do
     echo "run.sh: fuzzing $target (${limit[*]}); findings in $findings/, log in build-fuzz/$target.log"
     result=0
     build-fuzz/fuzz_"$target" "build-fuzz/corpus/$target" -artifact_prefix="$findings/" \
-        -max_len="$(max_len "$target")" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+        -dict="tools/fuzz/$target.dict" -max_len="$(max_len "$target")" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
         "${limit[@]}" > "build-fuzz/$target.log" 2>&1 || result=$?
     grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==ERROR|SUMMARY)' \
         "build-fuzz/$target.log" || true
