@@ -23,12 +23,19 @@ int RunGame(const LaunchOptions& options) {
         }
     }
 
+    // Said in a message box as well when the game was to have a window: started
+    // from a desktop entry, nobody reads the standard error stream.
     char searched[4096];
     if (FindDataFolder(searched, sizeof searched) != 0) {
-        std::fprintf(stderr, "velmora: cannot find the game's data folder; looked in:\n%s", searched);
+        char text[sizeof searched + 64];
+        std::snprintf(text, sizeof text, "cannot find the game's data folder; looked in:\n%s", searched);
+        ShowStartError(text, !options.headless);
         return -1;
     }
-    if (StartKit(options.headless) != 0) return -1;
+    if (StartKit(options.headless) != 0) {
+        ShowStartError(KitStartError(), !options.headless);
+        return -1;
+    }
 
     // A replay starts from a known seed (its script may set another); a game
     // played by hand from the clock, written into its recording.

@@ -16,10 +16,14 @@ int ClampMapSize(int tiles) {
     return tiles > kGridSize ? kGridSize : tiles;
 }
 
-void ReadMapSize(const char* line, MapState& state) {
+// True when the line gave both the width and the height.
+bool ReadMapSize(const char* line, MapState& state) {
     int value = 0;
-    if (ReadAttribute(line, "width", &value)) state.width = ClampMapSize(value);
-    if (ReadAttribute(line, "height", &value)) state.height = ClampMapSize(value);
+    const bool width = ReadAttribute(line, "width", &value);
+    if (width) state.width = ClampMapSize(value);
+    const bool height = ReadAttribute(line, "height", &value);
+    if (height) state.height = ClampMapSize(value);
+    return width && height;
 }
 
 // One row of comma-separated values: read a number where we stand, then move
@@ -40,15 +44,20 @@ void ReadRow(const char* line, std::uint16_t* row, int width) {
 void ReadMapLines(const char* path, MapState& state) {
     mapLineCount = 0;
     const int file = OpenFile(path);
-    if (file == 0) return;
+    if (file == 0) {
+        if (path != nullptr && path[0] != '\0') ReportBrokenFile(path, "the map cannot be opened");
+        return;
+    }
     char dropped[kMapLineLength];
+    bool sized = false;
     while (IsEndOfFile(file) != 1) {
         char* line = mapLineCount < kMapLineCapacity ? MapLines[mapLineCount] : dropped;
         if (ReadLine(line, kMapLineLength, file) < 0) break;
-        if (std::strstr(line, "orientation") != nullptr) ReadMapSize(line, state);
+        if (std::strstr(line, "orientation") != nullptr && ReadMapSize(line, state)) sized = true;
         if (line != dropped) ++mapLineCount;
     }
     CloseFile(file);
+    if (!sized) ReportBrokenFile(path, "not a map: no map line with its width and height");
 }
 
 void ReadLayer(TileGrid& grid, const char* name, int width) {

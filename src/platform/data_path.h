@@ -15,3 +15,14 @@ const char* DataFolder();
 // and a data folder is set. buffer holds kMaxKitPath bytes; a joined path that
 // does not fit gives nullptr, which every loader treats as a missing file.
 const char* ResolveDataPath(const char* path, char* buffer);
+
+// The files the game cannot start without: the first room's map and its main
+// tile sheet, the script of the opening scene, the player's sprite sheet. A
+// folder whose data/ lacks one of them is not taken for the game's.
+constexpr int kRequiredDataFileCount = 4;
+extern const char* const kRequiredDataFiles[kRequiredDataFileCount];
+
+// The first of kRequiredDataFiles that is not a non-empty file inside folder
+// (the folder that holds data/, with or without a trailing "/"), or nullptr
+// when it has them all.
+const char* MissingDataFile(const char* folder);

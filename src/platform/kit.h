@@ -29,7 +29,8 @@ struct KitOptions {
 };
 void SetKitOptions(const KitOptions& options);
 
-// Finds the folder that holds the game's data/: beside the executable (a build
+// Finds the folder that holds the game's data/ with the files it cannot start
+// without (kRequiredDataFiles in data_path.h): beside the executable (a build
 // keeps a link to the source tree's data/ there), then share/velmora/ beside
 // the executable's bin/ folder, then the share folder the build installs into.
 // 0 when found: from then on every "data/..." path the game opens is read
@@ -45,7 +46,19 @@ int FindDataFolder(char* searched, int searchedSize);
 // such folder or the path does not fit in size bytes.
 int UserFilePath(const char* name, char* path, int size);
 
-int InitKit();  // 0, or -1 on failure
+// Our own: writes "velmora: PATH: REASON" to the log (the standard error
+// stream) the first time a file is reported; later reports of the same file
+// are dropped. The loaders call it for a file that is missing or broken: the
+// game goes on without it, and the player learns why something is not there.
+void ReportBrokenFile(const char* path, const char* reason);
+
+int InitKit();  // 0, or -1 on failure; KitStartError then says why
+// Our own: why the last InitKit failed, in words a player can act on.
+const char* KitStartError();
+// Our own: says why the game cannot start: on the standard error stream as
+// "velmora: TEXT", and, for a windowed game when a display exists, in a message
+// box that waits for the player to close it.
+void ShowStartError(const char* text, bool windowed);
 int EndKit();
 
 constexpr int kBackBuffer = -2;

@@ -23,12 +23,18 @@ bool IsFolder(const char* path) {
     return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Appends "folder/data" to the report of folders looked in, one a line.
-void Report(char* searched, int searchedSize, const char* folder) {
+// Appends "folder/data" to the report of folders looked in, one a line, with
+// the file it lacks when the folder is there.
+void Report(char* searched, int searchedSize, const char* folder, const char* lacking) {
     if (searched == nullptr || searchedSize <= 0) return;
     const std::size_t used = std::strlen(searched);
     if (used >= static_cast<std::size_t>(searchedSize)) return;
-    std::snprintf(searched + used, static_cast<std::size_t>(searchedSize) - used, "  %sdata\n", folder);
+    if (lacking != nullptr) {
+        std::snprintf(searched + used, static_cast<std::size_t>(searchedSize) - used, "  %sdata (it has no %s)\n",
+                      folder, lacking + 5);
+    } else {
+        std::snprintf(searched + used, static_cast<std::size_t>(searchedSize) - used, "  %sdata\n", folder);
+    }
 }
 
 // folder with exactly one "/" at its end, in buffer; false when it does not fit.
@@ -45,8 +51,32 @@ bool TryDataFolder(const char* folder, char* searched, int searchedSize) {
     if (!WithSlash(folder, withSlash, sizeof withSlash)) return false;
     const int written = std::snprintf(data, sizeof data, "%sdata", withSlash);
     if (written <= 0 || written >= static_cast<int>(sizeof data)) return false;
-    Report(searched, searchedSize, withSlash);
-    return IsFolder(data) && SetDataFolder(withSlash);
+    if (!IsFolder(data)) {
+        Report(searched, searchedSize, withSlash, nullptr);
+        return false;
+    }
+    // A folder that is there but empty or half copied is not the game's.
+    const char* lacking = MissingDataFile(withSlash);
+    if (lacking != nullptr) {
+        Report(searched, searchedSize, withSlash, lacking);
+        return false;
+    }
+    return SetDataFolder(withSlash);
+}
+
+// Makes the folder and every missing folder above it, as mkdir -p does (a
+// settings file must not be lost to a missing parent). True when it is a folder.
+bool MakeFolders(const char* path) {
+    char partial[kMaxKitPath];
+    const std::size_t length = std::strlen(path);
+    if (length == 0 || length >= sizeof partial) return false;
+    for (std::size_t end = 1; end <= length; ++end) {
+        if (end < length && path[end] != '/') continue;
+        std::memcpy(partial, path, end);
+        partial[end] = '\0';
+        if (mkdir(partial, 0700) != 0 && errno != EEXIST) return false;
+    }
+    return IsFolder(path);
 }
 
 // The user's folder with its "/" at the end, or nullptr.
@@ -55,8 +85,7 @@ const char* UserFolder() {
     if (folder[0] != '\0') return folder;
     const char* chosen = std::getenv("VELMORA_USER_DIR");
     if (chosen != nullptr && chosen[0] != '\0') {
-        if (!WithSlash(chosen, folder, sizeof folder)) return nullptr;
-        if (mkdir(folder, 0700) != 0 && errno != EEXIST) {
+        if (!WithSlash(chosen, folder, sizeof folder) || !MakeFolders(folder)) {
             folder[0] = '\0';
             return nullptr;
         }
@@ -103,6 +132,9 @@ int UserFilePath(const char* name, char* path, int size) {
 }
 
 bool ScreenshotFolder(char* folder, int size) {
+    // A user folder chosen by hand holds everything the game writes.
+    const char* chosen = std::getenv("VELMORA_USER_DIR");
+    if (chosen != nullptr && chosen[0] != '\0') return UserFilePath("", folder, size) == 0;
     char userDirs[kMaxKitPath];
     const char* home = std::getenv("HOME");
     const char* config = std::getenv("XDG_CONFIG_HOME");

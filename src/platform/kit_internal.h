@@ -45,12 +45,21 @@ extern SDL_Surface* KitFrame;
 // Frames presented since InitKit: the clock that sound playing times follow.
 extern std::uint64_t KitFramesPresented;
 
+// The game's window, null before InitKit and after EndKit (for the tests that
+// look at it as the window system sees it).
+SDL_Window* KitSdlWindow();
+
+// The reason KitStartError gives, printf-style.
+void SetKitStartError(const char* format, ...);
+
 // Start and end of the parts that need the kit's renderer or audio.
 void InitKitImages();
 void EndKitImages();
 bool InitKitFonts();
 void EndKitFonts();
-void InitKitSound();
+// soundFontSetting: the soundfont named in the settings, or "" (see
+// soundfont_lookup.h for where else it is looked for).
+void InitKitSound(const char* soundFontSetting);
 void EndKitSound();
 void InitKitGamepads();
 void EndKitGamepads();

@@ -22,10 +22,12 @@
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/ogg_length.h"
+#include "platform/soundfont_lookup.h"
 
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -34,9 +36,6 @@ constexpr int kMaxSounds = 256;
 constexpr int kVoicesPerSound = 3;
 constexpr int kMaxMidis = 4;
 constexpr int kMixerFullVolume = 128;
-// A small General MIDI soundfont, or the large one where only that is installed.
-constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                       "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
 // Sounds longer than this are streamed rather than decoded whole.
 constexpr int kStreamedAfterFrames = 10 * 60;
 
@@ -109,9 +108,24 @@ bool IsMidiFile(const char* path) {
     return valid;
 }
 
+bool FileExists(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+// -1, after saying why the mixer could not take the sound.
+int ReportUndecodable(const char* path) {
+    char reason[320];
+    std::snprintf(reason, sizeof reason, "the sound cannot be decoded (%s): not loaded", Mix_GetError());
+    ReportBrokenFile(path, reason);
+    return -1;
+}
+
 }  // namespace
 
-void InitKitSound() {
+void InitKitSound(const char* soundFontSetting) {
     for (Sound& sound : Sounds) sound = Sound{};
     for (Midi& midi : Midis) midi = Midi{};
     PlayingMidi = 0;
@@ -120,13 +134,14 @@ void InitKitSound() {
     MixerReady = false;
     if (KitWindow.headless) return;
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
-    for (const char* soundFont : kSoundFonts) {
-        if (std::FILE* file = std::fopen(soundFont, "rb")) {
-            std::fclose(file);
-            Mix_SetSoundFonts(soundFont);
-            break;
-        }
-    }
+    SoundFontPlaces places;
+    places.sdlSoundFonts = std::getenv("SDL_SOUNDFONTS");
+    places.setting = soundFontSetting;
+    places.dataHome = std::getenv("XDG_DATA_HOME");
+    places.home = std::getenv("HOME");
+    places.dataDirs = std::getenv("XDG_DATA_DIRS");
+    char soundFont[kMaxKitPath];
+    if (FindSoundFont(places, FileExists, soundFont, sizeof soundFont)) Mix_SetSoundFonts(soundFont);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
     MixerReady = true;
     Mix_AllocateChannels(kMaxSounds * kVoicesPerSound);
@@ -161,15 +176,19 @@ int LoadSound(const char* path) {
     while (slot < kMaxSounds && Sounds[slot].loaded) ++slot;
     if (slot == kMaxSounds) return -1;
     OggLength length;
-    if (!ReadOggLength(path, &length)) return -1;
+    if (!ReadOggLength(path, &length)) {
+        ReportBrokenFile(path, FileExists(path) ? "not an Ogg Vorbis sound: not loaded"
+                                                : "the sound cannot be found: not loaded");
+        return -1;
+    }
     Sound sound;
     sound.lengthFrames = OggLengthInFrames(length);
     if (AudioOpen && sound.lengthFrames > kStreamedAfterFrames) {
         sound.stream = Mix_LoadMUS(path);
-        if (sound.stream == nullptr) return -1;
+        if (sound.stream == nullptr) return ReportUndecodable(path);
     } else if (AudioOpen) {
         sound.chunk = Mix_LoadWAV(path);
-        if (sound.chunk == nullptr) return -1;
+        if (sound.chunk == nullptr) return ReportUndecodable(path);
     }
     sound.loaded = true;
     Sounds[slot] = sound;
@@ -235,7 +254,12 @@ int SetSoundVolume(int volume, int handle) {
 int LoadMidi(const char* path) {
     char resolved[kMaxKitPath];
     path = ResolveDataPath(path, resolved);
-    if (KitRenderer == nullptr || path == nullptr || !IsMidiFile(path)) return -1;
+    if (KitRenderer == nullptr || path == nullptr) return -1;
+    if (!IsMidiFile(path)) {
+        ReportBrokenFile(path, FileExists(path) ? "not a MIDI file: not loaded"
+                                                : "the MIDI file cannot be found: not loaded");
+        return -1;
+    }
     int slot = 0;
     while (slot < kMaxMidis && Midis[slot].loaded) ++slot;
     if (slot == kMaxMidis) return -1;
@@ -257,6 +281,12 @@ int PlayMidi(int handle, int playType) {
     if (AudioOpen && !midi->opened) {
         midi->opened = true;
         midi->music = Mix_LoadMUS(midi->path);
+        if (midi->music == nullptr) {
+            char reason[320];
+            std::snprintf(reason, sizeof reason, "the MIDI track cannot be played (%s; is a soundfont installed?)",
+                          Mix_GetError());
+            ReportBrokenFile(midi->path, reason);
+        }
     }
     if (midi->music != nullptr) {
         Mix_VolumeMusic(MIX_MAX_VOLUME);

@@ -2,12 +2,14 @@
 
 #include "platform/data_path.h"
 
+#include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_preparing.h"
 
 #include <SDL_image.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,25 +98,35 @@ std::int32_t ReadLittleEndian32(const unsigned char* bytes) {
                                      (static_cast<std::uint32_t>(bytes[3]) << 24));
 }
 
-// The size of a PNG or BMP from its header; false for anything else.
-bool ReadPictureSize(const char* path, int* width, int* height) {
+// What a picture's header says.
+enum class PictureHeader { kSized, kTooLarge, kNotAPicture };
+
+// The size of a PNG or BMP from its header. A picture larger than any the game
+// needs is refused before a byte is decoded: a 1 KB file can claim 30000 x
+// 30000 pixels and make the decoder allocate and clear gigabytes.
+PictureHeader ReadPictureSize(const char* path, int* width, int* height) {
     std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
+    if (file == nullptr) return PictureHeader::kNotAPicture;
     unsigned char header[32] = {};
     const std::size_t got = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
     static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    std::int64_t wide = 0;
+    std::int64_t high = 0;
     if (got >= 24 && std::memcmp(header, kPngSignature, 8) == 0 && std::memcmp(header + 12, "IHDR", 4) == 0) {
-        *width = static_cast<int>(ReadBigEndian32(header + 16));
-        *height = static_cast<int>(ReadBigEndian32(header + 20));
+        wide = ReadBigEndian32(header + 16);
+        high = ReadBigEndian32(header + 20);
     } else if (got >= 26 && header[0] == 'B' && header[1] == 'M' && ReadLittleEndian32(header + 14) >= 40) {
-        *width = ReadLittleEndian32(header + 18);
-        const std::int32_t rows = ReadLittleEndian32(header + 22);  // negative: stored top row first
-        *height = rows < 0 ? -rows : rows;
+        wide = ReadLittleEndian32(header + 18);
+        high = ReadLittleEndian32(header + 22);
+        if (high < 0) high = -high;  // negative: stored top row first
     } else {
-        return false;
+        return PictureHeader::kNotAPicture;
     }
-    return *width > 0 && *height > 0 && *width <= 16384 && *height <= 16384;
+    if (wide <= 0 || high <= 0) return PictureHeader::kNotAPicture;
+    *width = static_cast<int>(wide > INT32_MAX ? INT32_MAX : wide);
+    *height = static_cast<int>(high > INT32_MAX ? INT32_MAX : high);
+    return wide > kLargestPictureSide || high > kLargestPictureSide ? PictureHeader::kTooLarge : PictureHeader::kSized;
 }
 
 // The picture as ARGB pixels, with the colour key made transparent when keyed;
@@ -259,6 +271,7 @@ void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
         WithdrawSpareMemory(picture);
         if (picture->allOpaque) texture.opaque = texture.texture;
     }
+    if (texture.texture == nullptr) ReportBrokenFile(texture.path, "the picture cannot be decoded: drawn as nothing");
     FreeDecodedPicture(picture);
 }
 
@@ -269,13 +282,28 @@ int LoadTexture(const char* path, std::uint32_t key) {
     path = ResolveDataPath(path, resolved);
     if (KitRenderer == nullptr || path == nullptr || std::strlen(path) >= sizeof KitTextures[0].path) return -1;
     struct stat info {};
-    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ReportBrokenFile(path, "the picture cannot be found: not loaded");
+        return -1;
+    }
     for (int i = 0; i < kMaxTextures; ++i) {
         if (SameFile(KitTextures[i], path, key, info)) return i;
     }
     int width = 0;
     int height = 0;
-    const bool sizeKnown = ReadPictureSize(path, &width, &height);
+    const PictureHeader header = ReadPictureSize(path, &width, &height);
+    if (header == PictureHeader::kNotAPicture) {
+        ReportBrokenFile(path, "not a PNG or BMP picture: not loaded");
+        return -1;
+    }
+    if (header == PictureHeader::kTooLarge) {
+        char reason[160];
+        std::snprintf(reason, sizeof reason,
+                      "the picture claims %d x %d pixels, more than the %d a side the game allows: not loaded", width,
+                      height, kLargestPictureSide);
+        ReportBrokenFile(path, reason);
+        return -1;
+    }
     const int slot = FindFreeSlot();
     if (slot < 0) return -1;
     KitTexture& texture = KitTextures[slot];
@@ -285,20 +313,8 @@ int LoadTexture(const char* path, std::uint32_t key) {
     texture.key = key;
     texture.fileSize = static_cast<std::int64_t>(info.st_size);
     texture.fileTime = static_cast<std::int64_t>(info.st_mtime);
-    if (sizeKnown) {
-        texture.width = width;
-        texture.height = height;
-        return slot;
-    }
-    // Another format SDL_image reads: its size is only known by decoding it now.
-    SDL_Surface* loaded = IMG_Load(path);
-    if (loaded == nullptr) {
-        texture = KitTexture{};
-        return -1;
-    }
-    texture.width = loaded->w;
-    texture.height = loaded->h;
-    SDL_FreeSurface(loaded);
+    texture.width = width;
+    texture.height = height;
     return slot;
 }
 

@@ -16,6 +16,9 @@
 #include <cstdint>
 
 constexpr int kMaxTextures = 8192;
+// The largest picture side the kit loads: the game's largest sheet is 2400
+// pixels wide. Larger pictures are refused from their header, undecoded.
+constexpr int kLargestPictureSide = 4096;
 
 struct KitTexture {
     bool used = false;           // a slot in use, decoded or not

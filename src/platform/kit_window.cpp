@@ -5,7 +5,7 @@
 // kit can also draw into it itself); presenting copies it into the window
 // scaled by the largest whole factor that fits, centred on black, with sharp
 // pixels. The window is resizable, Alt+Enter and F11 toggle
-// borderless fullscreen, F12 saves a screenshot; the window's scale and the
+// fullscreen, F12 saves a screenshot; the window's scale and the
 // fullscreen choice are kept in settings.txt in the user's folder.
 #include "platform/data_path.h"
 #include "platform/frame_pacing.h"
@@ -42,10 +42,7 @@ SDL_Window* Window = nullptr;
 bool WindowClosed = false;
 FrameSchedule Schedule;
 DisplaySettings Settings;
-// Fullscreen is a borderless window over the whole display, made by hand: it
-// needs no window manager's help, and leaving it puts the window back here.
 bool Fullscreen = false;
-SDL_Rect WindowedPlace{0, 0, 0, 0};
 
 // A small violet gem on a dark ground, drawn in code so the icon needs no file.
 SDL_Surface* MakeIcon() {
@@ -70,6 +67,24 @@ SDL_Surface* MakeIcon() {
     return icon;
 }
 
+bool IsInvisibleVideoDriver(const char* driver) {
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether SDL's video driver was named from outside (SDL_VIDEODRIVER).
+bool VideoDriverChosen() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen != nullptr && chosen[0] != '\0';
+}
+
+// What to add to a failure to open the window when no display is named.
+const char* NoDisplayHint() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool named = (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+    return named ? "" : " (neither DISPLAY nor WAYLAND_DISPLAY is set: start the game from a desktop session)";
+}
+
 // Sleeps until the schedule's time for the next frame: no busy waiting.
 void PaceFrame() {
     using Clock = std::chrono::steady_clock;
@@ -84,7 +99,7 @@ void LoadDisplaySettings() {
     if (UserFilePath("settings.txt", path, sizeof path) != 0) return;
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return;
-    char text[512];
+    char text[2048];
     const std::size_t length = std::fread(text, 1, sizeof text - 1, file);
     std::fclose(file);
     text[length] = '\0';
@@ -93,7 +108,7 @@ void LoadDisplaySettings() {
 
 void SaveDisplaySettings() {
     char path[kMaxKitPath];
-    char text[128];
+    char text[1024];
     const int length = FormatDisplaySettings(Settings, text, sizeof text);
     if (length < 0 || UserFilePath("settings.txt", path, sizeof path) != 0) return;
     if (std::FILE* file = std::fopen(path, "wb")) {
@@ -122,24 +137,16 @@ int StartingScale() {
     return Settings.scale >= 1 && Settings.scale <= largest ? Settings.scale : largest;
 }
 
+// Fullscreen is the window system's own (SDL's desktop fullscreen): the window
+// manager covers the display with it and, on leaving, puts the window back
+// where it was; a window placed by hand drifts by the manager's frame on every
+// return. The picture keeps its whole-factor scale either way (ShowFrame).
 void EnterFullscreen() {
-    SDL_Rect display;
-    const int index = SDL_GetWindowDisplayIndex(Window);
-    if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) return;
-    SDL_GetWindowPosition(Window, &WindowedPlace.x, &WindowedPlace.y);
-    SDL_GetWindowSize(Window, &WindowedPlace.w, &WindowedPlace.h);
-    SDL_SetWindowBordered(Window, SDL_FALSE);
-    SDL_SetWindowPosition(Window, display.x, display.y);
-    SDL_SetWindowSize(Window, display.w, display.h);
-    SDL_RaiseWindow(Window);
-    Fullscreen = true;
+    if (SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) Fullscreen = true;
 }
 
 void LeaveFullscreen() {
-    SDL_SetWindowBordered(Window, SDL_TRUE);
-    SDL_SetWindowSize(Window, WindowedPlace.w, WindowedPlace.h);
-    SDL_SetWindowPosition(Window, WindowedPlace.x, WindowedPlace.y);
-    Fullscreen = false;
+    if (SDL_SetWindowFullscreen(Window, 0) == 0) Fullscreen = false;
 }
 
 void ToggleFullscreen() {
@@ -256,8 +263,21 @@ int InitKit() {
     // The software renderer is the fastest here; skip its extra copy through OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return -1;
+    SetKitStartError("%s", "");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        SetKitStartError("the game's window cannot be opened: %s%s", SDL_GetError(), NoDisplayHint());
+        return -1;
+    }
+    // With no display SDL falls back on a driver that shows nothing: a windowed
+    // game would run unseen until killed. Only a driver asked for by name
+    // (the tests' dummy one) or --headless runs without a display.
+    if (!KitWindow.headless && IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !VideoDriverChosen()) {
+        SetKitStartError("there is no display to open the game's window on%s", NoDisplayHint());
+        SDL_Quit();
+        return -1;
+    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        SetKitStartError("SDL_image cannot read PNG pictures: %s", IMG_GetError());
         SDL_Quit();
         return -1;
     }
@@ -272,6 +292,7 @@ int InitKit() {
     Window = SDL_CreateWindow(KitWindow.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               KitWindow.width * scale, KitWindow.height * scale, flags);
     if (Window == nullptr) {
+        SetKitStartError("the game's window cannot be opened: %s", SDL_GetError());
         IMG_Quit();
         SDL_Quit();
         return -1;
@@ -291,6 +312,11 @@ int InitKit() {
     KitFrame = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (KitFrame != nullptr) KitRenderer = SDL_CreateSoftwareRenderer(KitFrame);
     if (KitRenderer == nullptr || !InitKitFonts()) {
+        if (KitRenderer == nullptr) {
+            SetKitStartError("the game's drawing surface cannot be made: %s", SDL_GetError());
+        } else {
+            SetKitStartError("the font system (SDL_ttf and fontconfig) cannot start: %s", SDL_GetError());
+        }
         if (KitRenderer != nullptr) SDL_DestroyRenderer(KitRenderer);
         KitRenderer = nullptr;
         SDL_FreeSurface(KitFrame);
@@ -302,7 +328,7 @@ int InitKit() {
         return -1;
     }
     InitKitImages();
-    InitKitSound();
+    InitKitSound(Settings.soundFont);
     if (!KitWindow.headless || KitWindow.gamepads) InitKitGamepads();
     KitDraw = KitDrawState{};
     WindowClosed = false;
@@ -395,3 +421,5 @@ int SaveScreenshot(const char* path) {
     SDL_FreeSurface(shot);
     return result;
 }
+
+SDL_Window* KitSdlWindow() { return Window; }

@@ -21,6 +21,23 @@ bool LineValue(const char* line, const char* name, int* value) {
     return true;
 }
 
+// The rest of a "name PATH" line, without its line end and trailing blanks,
+// into value; false when the line is another or the path is empty or too long.
+bool LinePath(const char* line, const char* name, char* value, std::size_t size) {
+    const std::size_t length = std::strlen(name);
+    if (std::strncmp(line, name, length) != 0 || (line[length] != ' ' && line[length] != '\t')) return false;
+    const char* start = line + length;
+    while (*start == ' ' || *start == '\t') ++start;
+    const char* end = start;
+    while (*end != '\0' && *end != '\n') ++end;
+    while (end > start && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r')) --end;
+    const std::size_t pathLength = static_cast<std::size_t>(end - start);
+    if (pathLength == 0 || pathLength >= size) return false;
+    std::memcpy(value, start, pathLength);
+    value[pathLength] = '\0';
+    return true;
+}
+
 }  // namespace
 
 int WholeScaleFactor(int availableWidth, int availableHeight, int width, int height) {
@@ -44,6 +61,7 @@ void ParseDisplaySettings(const char* text, DisplaySettings* settings) {
         int value = 0;
         if (LineValue(line, "scale", &value) && value >= 1) settings->scale = value;
         if (LineValue(line, "fullscreen", &value) && value <= 1) settings->fullscreen = value;
+        LinePath(line, "soundfont", settings->soundFont, sizeof settings->soundFont);
         const char* next = std::strchr(line, '\n');
         if (next == nullptr) break;
         line = next + 1;
@@ -51,7 +69,9 @@ void ParseDisplaySettings(const char* text, DisplaySettings* settings) {
 }
 
 int FormatDisplaySettings(const DisplaySettings& settings, char* text, int size) {
-    const int written = std::snprintf(text, static_cast<std::size_t>(size), "scale %d\nfullscreen %d\n",
-                                      settings.scale, settings.fullscreen);
+    const bool named = settings.soundFont[0] != '\0';
+    const int written = std::snprintf(text, static_cast<std::size_t>(size), "scale %d\nfullscreen %d\n%s%s%s",
+                                      settings.scale, settings.fullscreen, named ? "soundfont " : "",
+                                      settings.soundFont, named ? "\n" : "");
     return written >= 0 && written < size ? written : -1;
 }

@@ -18,14 +18,16 @@ int WholeScaleFactor(int availableWidth, int availableHeight, int width, int hei
 // the picture shows its middle).
 PresentRect CentredPicture(int outputWidth, int outputHeight, int width, int height);
 
-// The window scale and fullscreen choice kept between runs.
+// The window scale and fullscreen choice kept between runs, and the soundfont
+// a user may name by hand.
 struct DisplaySettings {
     int scale = 0;       // whole factor of the window; 0 = not chosen, the largest that fits
-    int fullscreen = 0;  // 1 = borderless fullscreen on the current display
+    int fullscreen = 0;  // 1 = fullscreen on the current display
+    char soundFont[512] = "";  // a General MIDI soundfont file; "" = look in the usual places
 };
 
-// Reads "scale N" and "fullscreen 0|1" lines; other lines and values out of
-// range are ignored, leaving what settings held.
+// Reads "scale N", "fullscreen 0|1" and "soundfont PATH" lines; other lines and
+// values out of range are ignored, leaving what settings held.
 void ParseDisplaySettings(const char* text, DisplaySettings* settings);
 // The text ParseDisplaySettings reads back; the count of bytes written, or -1
 // when it does not fit.

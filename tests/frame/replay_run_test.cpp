@@ -116,7 +116,9 @@ TEST(ReplayRunTest, ARecordedSessionReplaysToTheSameState) {
 }
 
 TEST(ReplayRunTest, AKitThatCannotStartEndsTheProgramWithMinusOne) {
-    const std::string command = "SDL_VIDEODRIVER=no_such_driver " + GameBinary() + " > /dev/null 2>&1";
+    // No display named: a message box would wait for someone to close it.
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=no_such_driver " + GameBinary() + " > /dev/null 2>&1";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 255);

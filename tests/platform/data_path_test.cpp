@@ -4,7 +4,9 @@
 #include "platform/data_path.h"
 #include "platform/kit.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -63,7 +65,9 @@ TEST_F(DataPathTest, AFolderSetOpensTheGamesFilesFromAnywhere) {
 TEST(UserFolderTest, SavesAndSettingsGoWhereVelmoraUserDirSays) {
     // The replays get VELMORA_USER_DIR from CTest; here the test sets its own
     // scratch folder before the kit first looks for the user's folder.
-    const std::string scratch = ::testing::TempDir() + "velmora-user-" + std::to_string(getpid());
+    // Two levels that do not exist yet: the whole path is made.
+    const std::string scratch =
+        ::testing::TempDir() + "velmora-user-" + std::to_string(getpid()) + "/not/there/yet";
     setenv("VELMORA_USER_DIR", scratch.c_str(), 1);
     const char* folder = std::getenv("VELMORA_USER_DIR");
     char path[kMaxKitPath];
@@ -75,4 +79,38 @@ TEST(UserFolderTest, SavesAndSettingsGoWhereVelmoraUserDirSays) {
     EXPECT_EQ(stat(folder, &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(UserFilePath("settings.txt", path, 8), -1);
+}
+
+TEST_F(DataPathTest, AFolderCountsAsTheGamesOnlyWithTheFilesItCannotStartWithout) {
+    const std::string root = ::testing::TempDir() + "velmora-data-" + std::to_string(getpid()) + "/";
+    ASSERT_EQ(mkdir(root.c_str(), 0700), 0);
+    auto make = [&](const char* file, const char* text) {
+        std::string path = root;
+        for (const char* c = file; *c != '\0'; ++c) {
+            if (*c == '/') mkdir(path.c_str(), 0700);
+            path += *c;
+        }
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs(text, out);
+        std::fclose(out);
+    };
+    // Each step adds one file; the folder is missing the next one until the end.
+    EXPECT_STREQ(MissingDataFile(root.c_str()), kRequiredDataFiles[0]);
+    for (int i = 0; i < kRequiredDataFileCount; ++i) {
+        SCOPED_TRACE(kRequiredDataFiles[i]);
+        make(kRequiredDataFiles[i], "");  // empty: still missing
+        EXPECT_STREQ(MissingDataFile(root.c_str()), kRequiredDataFiles[i]);
+        make(kRequiredDataFiles[i], "x");
+        const char* next = i + 1 < kRequiredDataFileCount ? kRequiredDataFiles[i + 1] : nullptr;
+        if (next == nullptr) {
+            EXPECT_EQ(MissingDataFile(root.c_str()), nullptr);
+        } else {
+            EXPECT_STREQ(MissingDataFile(root.c_str()), next);
+        }
+    }
+    // Without its trailing "/" the same; the source tree has them all.
+    EXPECT_EQ(MissingDataFile(root.substr(0, root.size() - 1).c_str()), nullptr);
+    EXPECT_EQ(MissingDataFile("."), nullptr);
+    std::filesystem::remove_all(root);
 }

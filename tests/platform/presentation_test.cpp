@@ -3,6 +3,8 @@
 
 #include "platform/presentation.h"
 
+#include <cstdio>
+
 #include <string>
 
 TEST(PresentationTest, ThePictureIsScaledByTheLargestWholeFactorAndCentred) {
@@ -70,4 +72,33 @@ TEST(PresentationTest, SettingsReadBackWhatWasWrittenAndIgnoreWhatTheyCannotUse)
     EXPECT_EQ(read.scale, 2);
     EXPECT_EQ(read.fullscreen, 1);
     EXPECT_EQ(FormatDisplaySettings(written, text, 8), -1);
+}
+
+// A soundfont named by hand survives the writes the window makes to the file.
+TEST(PresentationTest, ASoundfontLineIsReadAndWrittenBack) {
+    struct Case {
+        const char* text;
+        const char* soundFont;
+    };
+    const Case cases[] = {
+        {"soundfont /opt/sf2/My Font.sf2\n", "/opt/sf2/My Font.sf2"},
+        {"scale 2\r\nsoundfont   /a.sf2 \r\n", "/a.sf2"},
+        {"soundfont\n", ""},
+        {"soundfont    \n", ""},
+        {"soundfonts /a.sf2\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DisplaySettings settings;
+        ParseDisplaySettings(c.text, &settings);
+        EXPECT_STREQ(settings.soundFont, c.soundFont);
+    }
+    DisplaySettings written{1, 0};
+    std::snprintf(written.soundFont, sizeof written.soundFont, "%s", "/usr/share/sounds/sf2/Other.sf2");
+    char text[1024];
+    ASSERT_GT(FormatDisplaySettings(written, text, sizeof text), 0);
+    DisplaySettings read;
+    ParseDisplaySettings(text, &read);
+    EXPECT_STREQ(read.soundFont, written.soundFont);
+    EXPECT_EQ(read.scale, 1);
 }
