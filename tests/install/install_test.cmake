@@ -9,10 +9,25 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${result})")
 endif()
-foreach(file bin/velmora share/velmora/data/tmx/MAP_VELMORA.txt share/applications/velmora.desktop
-             share/icons/hicolor/scalable/apps/velmora.svg)
+set(id io.github.velmora.Velmora)
+foreach(file bin/velmora share/velmora/data/tmx/MAP_VELMORA.txt share/applications/${id}.desktop
+             share/metainfo/${id}.metainfo.xml share/icons/hicolor/scalable/apps/${id}.svg
+             share/icons/hicolor/48x48/apps/${id}.png share/icons/hicolor/64x64/apps/${id}.png
+             share/icons/hicolor/128x128/apps/${id}.png share/icons/hicolor/256x256/apps/${id}.png
+             share/man/man6/velmora.6 share/doc/velmora/LICENSE share/doc/velmora/copyright)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
+  endif()
+endforeach()
+
+# The desktop entry and the metainfo as distributions check them (the
+# validators come with desktop-file-utils and appstream, which setup installs).
+foreach(check "desktop-file-validate;${prefix}/share/applications/${id}.desktop"
+              "appstreamcli;validate;--no-net;--explain;${prefix}/share/metainfo/${id}.metainfo.xml")
+  execute_process(COMMAND ${check} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR output MATCHES "(^|\n)(E|W):|error|warning")
+    list(GET check 0 program)
+    message(FATAL_ERROR "${program} finds fault with the installed files (${result}):\n${output}")
   endif()
 endforeach()
 
