@@ -38,6 +38,9 @@ std::uint64_t KitFramesPresented = 0;
 
 namespace {
 
+// The desktop entry's name without ".desktop" (dist/).
+constexpr char kApplicationId[] = "io.github.velmora.Velmora";
+
 SDL_Window* Window = nullptr;
 bool WindowClosed = false;
 FrameSchedule Schedule;
@@ -259,6 +262,12 @@ int InitKit() {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         }
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    // The window's class (X11) and app id (Wayland) name the desktop entry, so
+    // the desktop shows the entry's name and icon for the window.
+    if (!KitWindow.headless) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", kApplicationId, 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kApplicationId, 0);
     }
     // The software renderer is the fastest here; skip its extra copy through OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -2,7 +2,8 @@
 // window, opened at 1x, is switched to fullscreen and back five times with F11
 // (through the kit's own key handling). Each time, fullscreen must cover the
 // whole screen, and windowed must come back at the very place and size it
-// left. Run by desktop_session_test.sh under Xvfb with openbox; the window's
+// left, and the window's class must be the application id. Run by
+// desktop_session_test.sh under Xvfb with openbox; the window's
 // geometry is read with xwininfo, so what the manager did is what is checked.
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -107,11 +108,23 @@ int main() {
         EndKit();
         return 1;
     }
+    // The window's class names the desktop entry, so desktops match the two.
+    std::string windowClass;
+    if (std::FILE* pipe = popen(("xprop " + id + " WM_CLASS 2>/dev/null").c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe) != nullptr) windowClass += line;
+        pclose(pipe);
+    }
+    std::printf("%s", windowClass.c_str());
+    int faults = 0;
+    if (windowClass.find("\"io.github.velmora.Velmora\"") == std::string::npos) {
+        std::printf("the window's class is not the application id\n");
+        ++faults;
+    }
     const Geometry screen = ReadGeometry("-root");
     const Geometry windowed = SettledGeometry(id);
     Print("screen", screen);
     Print("windowed", windowed);
-    int faults = 0;
     if (windowed.width != 640 || windowed.height != 480) {
         std::printf("the window opened at %d x %d, not 640 x 480\n", windowed.width, windowed.height);
         ++faults;
@@ -140,3 +153,8 @@ int main() {
                             : "fullscreen check failed\n");
     return faults == 0 ? 0 : 1;
 }
+
+// In sanitized builds, as in the game: the system's D-Bus library, which SDL's
+// X11 video driver uses, keeps a buffer until exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
