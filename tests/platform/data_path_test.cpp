@@ -3,6 +3,7 @@
 
 #include "platform/data_path.h"
 #include "platform/kit.h"
+#include "platform/kit_internal.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,21 @@ TEST(UserFolderTest, SavesAndSettingsGoWhereVelmoraUserDirSays) {
     EXPECT_EQ(stat(folder, &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(UserFilePath("settings.txt", path, 8), -1);
+
+    // Screenshots go there too, even when the user's pictures folder exists.
+    const std::string config = scratch + "/config";
+    const std::string pictures = scratch + "/Pictures";
+    ASSERT_EQ(mkdir(config.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(pictures.c_str(), 0700), 0);
+    std::FILE* dirs = std::fopen((config + "/user-dirs.dirs").c_str(), "wb");
+    ASSERT_NE(dirs, nullptr);
+    std::fprintf(dirs, "XDG_PICTURES_DIR=\"%s\"\n", pictures.c_str());
+    std::fclose(dirs);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    char shots[kMaxKitPath];
+    ASSERT_TRUE(ScreenshotFolder(shots, sizeof shots));
+    EXPECT_EQ(std::string(shots), expected);
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(DataPathTest, AFolderCountsAsTheGamesOnlyWithTheFilesItCannotStartWithout) {

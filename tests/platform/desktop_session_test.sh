@@ -44,6 +44,9 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "desktop_session: openbox did not start" >&2; exit 1; }
 
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy VELMORA_USER_DIR="$scratch/user"
+# In sanitized builds: what Xlib and its companions keep until exit is not the
+# game's to free; leaks are checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 echo "== fullscreen under openbox"
 "$check"
