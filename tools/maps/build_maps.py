@@ -222,25 +222,31 @@ def join_wall_corners(room):
             room.cells[("mapObs", col, row)] = side
 
 
-# Carpets laid on the grid become pieces with a trim only where the carpet ends,
-# so a runner or a rug reads as one piece of cloth.
-CARPETS = ("carpet_red", "carpet_blue")
+# Carpets, garden paths, ponds and hedges laid on the grid become pieces with a
+# trim (a carpet's border, a path's kerb, a pond's bank, a hedge's clipped face)
+# only where they end, so a runner, a path, a pond or a hedge reads as one piece. A pond is solid: its cells hold
+# the same piece on the obstacle layer as on the floor.
+JOINED = ("carpet_red", "carpet_blue", "path", "water", "hedge")
 EDGE_BITS = ((0, -1, make_tiles.EDGE_UP), (1, 0, make_tiles.EDGE_RIGHT),
              (0, 1, make_tiles.EDGE_DOWN), (-1, 0, make_tiles.EDGE_LEFT))
 
 
 def join_carpets(room):
-    floor = {(col, row): value for (layer, col, row), value in room.cells.items() if layer == "mapFloor"}
-    for carpet in CARPETS:
-        whole = TILES[carpet]
-        for (col, row), value in floor.items():
-            if value != whole:
-                continue
-            edges = 0
-            for dx, dy, bit in EDGE_BITS:
-                if floor.get((col + dx, row + dy)) != whole:
-                    edges |= bit
-            room.cells[("mapFloor", col, row)] = TILES[f"{carpet}_e{edges}"]
+    for layer in ("mapFloor", "mapObs"):
+        cells = {(col, row): value for (name, col, row), value in room.cells.items() if name == layer}
+        for name in JOINED:
+            whole = TILES[name]
+            for (col, row), value in cells.items():
+                if value != whole:
+                    continue
+                edges = 0
+                for dx, dy, bit in EDGE_BITS:
+                    if cells.get((col + dx, row + dy)) != whole:
+                        edges |= bit
+                piece = TILES[f"{name}_e{edges}"]
+                room.cells[(layer, col, row)] = piece
+                if layer == "mapFloor" and room.cells.get(("mapObs", col, row)) == whole:
+                    room.cells[("mapObs", col, row)] = piece
 
 
 # Plain floors mix in their variants, chosen by the cell, so a large floor does

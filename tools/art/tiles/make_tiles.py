@@ -1114,10 +1114,14 @@ def road(t):
 
 
 def hedge(t):
-    t.speckle(0, 0, 15, 15, "moss", "moss_dark", 0.3)
-    for i in range(8):
-        t.put(int(t.noise(i, 4) * 16), int(t.noise(i, 5) * 16), "leaf")
-    t.rect(0, 14, 15, 15, "moss_dark")
+    """A clipped hedge seen from above: the flat top in lit leaves, the face
+    toward the viewer a shade darker, with a shadow at its foot."""
+    t.speckle(0, 0, 15, 10, "leaf", "moss", 0.3)
+    for i in range(6):
+        t.put(int(t.noise(i, 4) * 16), int(t.noise(i, 5) * 10), "leaf_light")
+    t.speckle(0, 11, 15, 14, "moss", "moss_dark", 0.3)
+    t.rect(0, 11, 15, 11, mix("leaf", "moss", 0.5))
+    t.rect(0, 15, 15, 15, "moss_dark")
 
 
 def tree_top(t):
@@ -1149,13 +1153,31 @@ def water_edge(t):
     t.rect(0, 3, 15, 3, "stone")
 
 
-def flowerbed(t):
-    t.speckle(0, 0, 15, 15, "wood_dark", "wood", 0.2)
-    for y in range(2, 15, 4):
-        for x in range(2, 15, 4):
-            t.put(x, y, "leaf")
-            t.put(x + 1, y + 1, "leaf")
-    t.frame(0, 0, 15, 15, "stone")
+def flowerbed(t, flowers=False):
+    """A raised bed of dark earth in an edging of small stones, with rows of
+    young leaves; with flowers, the planted beds around the butterfly's own."""
+    t.speckle(0, 0, 15, 15, "wood_dark", mix("wood_dark", "wood", 0.5), 0.25)
+    for y in range(3, 14, 4):
+        for x in range(3, 14, 4):
+            dx = (y // 4) % 2 * 2
+            t.put(x + dx - 1, y, "leaf")
+            t.put(x + dx, y - 1, "leaf_light")
+            t.put(x + dx + 1, y, "moss")
+            if flowers:
+                c = ("rose", "white", "gold_light", "lilac")[(x + y // 4) % 4]
+                t.put(x + dx, y, c)
+                t.put(x + dx, y - 2, c)
+    t.frame(0, 0, 15, 15, "stone_light")
+    for i in range(0, 16, 4):
+        t.put(i, 0, "stone")
+        t.put(i, 15, "stone")
+        t.put(0, i, "stone")
+        t.put(15, i, "stone")
+    t.rect(1, 1, 14, 1, mix("wood_dark", "ink", 0.4))
+
+
+def flowerbed_flowers(t):
+    flowerbed(t, True)
 
 
 def bush(t):
@@ -1165,6 +1187,145 @@ def bush(t):
     t.disc(6, 6, 2, "leaf")
     for p in ((5, 9), (10, 6), (9, 11)):
         t.put(*p, "rose")
+
+
+def edge_distance(x, y, edges, rounded=4.0):
+    """The distance of art pixel (x, y) from the nearest side in edges (EDGE_*
+    bits), with the corner where two such sides meet rounded off."""
+    distances = [d for bit, d in ((EDGE_UP, y), (EDGE_DOWN, 15 - y), (EDGE_LEFT, x), (EDGE_RIGHT, 15 - x))
+                 if edges & bit]
+    if not distances:
+        return 99
+    for vertical, horizontal in ((EDGE_UP, EDGE_LEFT), (EDGE_UP, EDGE_RIGHT), (EDGE_DOWN, EDGE_LEFT),
+                                 (EDGE_DOWN, EDGE_RIGHT)):
+        if edges & vertical and edges & horizontal:
+            cy = y if vertical == EDGE_UP else 15 - y
+            cx = x if horizontal == EDGE_LEFT else 15 - x
+            if cx < rounded and cy < rounded:
+                return max(0.0, rounded - ((rounded - cx) ** 2 + (rounded - cy) ** 2) ** 0.5)
+    return min(distances)
+
+
+def gravel(t, salt=""):
+    t.speckle(0, 0, 15, 15, mix("mist", "wood_light", 0.15), "stone_light", 0.25, salt=salt)
+    for i in range(5):
+        t.put(int(t.noise(i, 2, salt) * 16), int(t.noise(i, 3, salt) * 16), "stone")
+
+
+def path_piece(edges):
+    """A gravel path in a kerb of dressed stones wherever it meets the lawn;
+    the map builder picks the piece from the cell's neighbours."""
+    def draw(t):
+        gravel(t)
+        for y in range(16):
+            for x in range(16):
+                d = edge_distance(x, y, edges, 3.0)
+                if d < 1:
+                    t.put(x, y, "moss")
+                elif d < 2:
+                    t.put(x, y, "stone" if (x + y) % 5 == 0 else "stone_light")
+                elif d < 3:
+                    t.put(x, y, "stone")
+    return draw
+
+
+def pond_piece(edges):
+    """Water with a bank where the pond meets the lawn: a lip of grass, a band
+    of earth set with grey stones, a dark line where the water deepens."""
+    def draw(t):
+        t.speckle(0, 0, 15, 15, "blue", mix("blue", "blue_dark", 0.5), 0.12)
+        for y in (3, 8, 12):
+            x0 = int(t.noise(edges, y, "ripple") * 9)
+            t.rect(x0, y, x0 + 3, y, "sky")
+        if edges == 0 and t.noise(1, 1, "pad") < 0.5:      # a lily pad
+            t.disc(6, 10, 2.2, "leaf")
+            t.put(6, 10, "moss")
+            t.put(7, 9, "rose")
+        for y in range(16):
+            for x in range(16):
+                d = edge_distance(x, y, edges, 5.0)
+                if d < 1:
+                    t.put(x, y, "leaf")
+                elif d < 4:
+                    # rounded stones three pixels across, set in dark earth
+                    n = t.noise(x // 3, y // 3, "stones")
+                    rim = x % 3 == 2 or y % 3 == 2
+                    t.put(x, y, mix("wood", "wood_dark", 0.5) if rim or n > 0.75
+                          else "mist" if (x % 3, y % 3) == (0, 0) else "stone_light" if n < 0.45 else "stone")
+                elif d < 5:
+                    t.put(x, y, "blue_dark")
+    return draw
+
+
+def cypress(part):
+    """A slim dark cypress, two cells tall: the top is drawn over characters."""
+    def draw(t):
+        if part == "top":
+            for y in range(2, 16):
+                half = 1 + (y - 2) * 4.5 / 14
+                t.rect(int(8 - half), y, int(7 + half), y, "moss")
+            for y in range(3, 16, 3):
+                t.rect(int(8 - (y - 2) * 0.25), y, 8, y, "leaf")
+            t.rect(7, 1, 8, 2, "moss")
+        else:
+            for y in range(0, 8):
+                half = 5.5 - y * 0.2
+                t.rect(int(8 - half), y, int(7 + half), y, "moss")
+            t.rect(5, 0, 7, 6, mix("moss", "leaf", 0.5))
+            t.rect(7, 8, 8, 13, "wood")
+            t.rect(5, 14, 10, 15, "moss_dark")
+    return draw
+
+
+def blossom_top(t):
+    """An apple tree in blossom: pink and white flowers all over the crown."""
+    t.disc(8, 9, 7.5, "moss")
+    t.disc(8, 8, 6.5, "leaf")
+    for i in range(18):
+        x, y = 2 + int(t.noise(i, 0, "b") * 11), 3 + int(t.noise(i, 1, "b") * 10)
+        c = "rose" if i % 3 else "white"
+        t.put(x, y, c)
+        t.put(x + 1, y, c)
+    t.disc(5, 5, 1, "leaf_light")
+
+
+def blossom_trunk(t):
+    t.disc(8, 2, 7, "moss")
+    t.disc(8, 1, 6, "leaf")
+    for i in range(6):
+        t.put(3 + int(t.noise(i, 0, "bt") * 10), int(t.noise(i, 1, "bt") * 5), "rose")
+    t.rect(7, 5, 9, 14, "wood")
+    t.rect(7, 5, 7, 14, "wood_light")
+    t.rect(5, 14, 11, 15, "moss_dark")
+
+
+def hedge_piece(edges):
+    """A clipped hedge seen from above, one piece of a run: the flat top in
+    dark leaves with light sprigs, a lit lip where the run ends at the back,
+    a darker clipped face only at its front end and a shade along its sides."""
+    def draw(t):
+        t.speckle(0, 0, 15, 15, "moss", "moss_dark", 0.35, salt=str(edges))
+        for i in range(7):
+            t.put(int(t.noise(i, 4) * 16), int(t.noise(i, 5) * 16), "leaf")
+        if edges & EDGE_UP:
+            t.rect(0, 0, 15, 0, "leaf")
+        if edges & EDGE_LEFT:
+            t.rect(0, 0, 0, 15, "moss_dark")
+        if edges & EDGE_RIGHT:
+            t.rect(15, 0, 15, 15, "moss_dark")
+        if edges & EDGE_DOWN:
+            t.speckle(0, 11, 15, 14, "moss_dark", mix("moss_dark", "ink", 0.4), 0.3, salt="face")
+            t.rect(0, 11, 15, 11, "leaf")
+            t.rect(0, 15, 15, 15, "ink")
+    return draw
+
+
+def topiary(t):
+    """A box bush clipped into a ball."""
+    t.disc(8, 8.5, 6.5, "moss")
+    t.disc(7, 7.5, 5, "leaf")
+    t.disc(6, 6, 2, "leaf_light")
+    t.rect(4, 14, 12, 15, "moss_dark")
 
 
 def fountain(part):
@@ -1831,7 +1992,12 @@ SHEETS = [
         ("fence", fence), ("rock", rock), ("gate_top", gate("top")), ("gate_bottom", gate("bottom")),
         ("outer_wall", outer_wall), ("roof", roof), ("road_edge_up", road_edge(True)),
         ("road_edge_down", road_edge(False)), ("milestone", milestone),
-    ]),
+        ("flowerbed_flowers", flowerbed_flowers), ("cypress_top", cypress("top")),
+        ("cypress_trunk", cypress("trunk")), ("blossom_top", blossom_top), ("blossom_trunk", blossom_trunk),
+        ("topiary", topiary),
+    ] + [(f"path_e{edges}", path_piece(edges)) for edges in range(16)]
+      + [(f"hedge_e{edges}", hedge_piece(edges)) for edges in range(16)]
+      + [(f"water_e{edges}", pond_piece(edges)) for edges in range(16)]),
     ("rooms", [
         ("floor_fairy", starry("violet_dark", "gold_light")), ("wall_fairy", wall_fairy),
         ("desk", desk), ("cauldron", cauldron),
