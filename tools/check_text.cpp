@@ -733,6 +733,7 @@ void CheckFile(int fileIndex, const std::string& dir, bool onlyPresent, const Fo
         if (kScriptCalls[i].file == kScriptBook && kScriptCalls[i].label) bookLabels.insert(kScriptCalls[i].label);
     }
     std::set<int> visited;
+    std::map<std::string, const char*> unreachable;
     for (int i = 0; i < kScriptCallCount; ++i) {
         const ScriptCall& call = kScriptCalls[i];
         if (call.file != fileIndex) continue;
@@ -758,13 +759,25 @@ void CheckFile(int fileIndex, const std::string& dir, bool onlyPresent, const Fo
         }
         RunFollower follower(file, call, label, KindOf(call.file), fonts);
         follower.Follow(start);
+        // A call the game never makes is checked like any other, but reaches nothing.
+        if (call.unreachable) {
+            unreachable[label] = call.unreachable;
+            continue;
+        }
         visited.insert(follower.Visited().begin(), follower.Visited().end());
     }
-    // Sections that no caller, choice or jump ever reaches.
+    // Sections that no caller, choice or jump ever reaches; those kept on purpose
+    // are named, and do not count as problems.
     for (const auto& [name, line] : file.labels) {
         if (line + 1 < static_cast<int>(file.lines.size()) && !visited.count(line + 1) &&
             fileIndex != kScriptBook) {
-            Report(file, line, name, "no caller, choice or jump ever reaches this section");
+            auto kept = unreachable.find(name);
+            if (kept != unreachable.end()) {
+                std::printf("%s:%d: %s: unreachable, kept: %s\n", file.path.c_str(), line + 1, name.c_str(),
+                            kept->second);
+            } else {
+                Report(file, line, name, "no caller, choice or jump ever reaches this section");
+            }
         }
     }
 }

@@ -111,7 +111,8 @@ const ScriptCall kScriptCalls[] = {
      {StartsScene("scene 6's state: 2 turns Carabosse into the butterfly", kTwo)}},
     {kScriptNpc, 7, kTalkCarabosse2, "Carabosse in the garden after the flowers are gone", 1,
      {StartsScene("scene 8's result: 1 calls Kanabun (scene 9)", kOne)}},
-    {kScriptNpc, 7, kTalkKanabun, "Kanabun in the garden", 1, {kPlain}},
+    {kScriptNpc, 7, kTalkKanabun, "Kanabun in the garden", 1, {kPlain},
+     "scene 6 takes Kanabun away before free play returns to the garden, and he is never back there"},
 
     // Room objects.
     {kScriptGimmick, -1, kSectionCask, "the cask (gimmick 0)", 1,

@@ -99,6 +99,9 @@ struct ScriptCall {
     const char* caller;     // who runs it, for messages
     int runCount;
     ScriptRunContract runs[kMaxRunsPerSection];
+    // Why the game can never run this call, for a section kept because a table
+    // names it; null for every call the story reaches.
+    const char* unreachable = nullptr;
 };
 
 extern const ScriptCall kScriptCalls[];
