@@ -14,9 +14,17 @@ void LoadTwoCells(const char* path, int (&cells)[kGimmickCellCount]) {
     LoadImageCells(path, kGimmickCellCount, kGimmickCellCount, 1, kCellSize, kCellSize, cells);
 }
 
+void LoadButtonCells(const char* path, int (&cells)[kButtonCellCount]) {
+    LoadImageCells(path, kButtonCellCount, kButtonCellCount, 1, kCellSize, kCellSize, cells);
+}
+
 void UseCells(Gimmick& gimmick, const int (&cells)[kGimmickCellCount]) {
     gimmick.images[0] = cells[0];
     gimmick.images[1] = cells[1];
+}
+
+void UseButtonCells(Gimmick& gimmick, const int (&cells)[kButtonCellCount]) {
+    for (int i = 0; i < kButtonCellCount; ++i) gimmick.images[i] = cells[i];
 }
 
 // The blue buttons are instances 0, 1 and 3; the others are red.
@@ -27,8 +35,8 @@ bool SpringsBack(int index) { return index == 0 || index == 1 || index == 3; }
 void LoadGimmickPictures(GimmickPictures& pictures) {
     LoadTwoCells(kCandleSheet, pictures.candle);
     SetColorKey(0, 117, 117);
-    LoadTwoCells(kButtonSheet, pictures.button);
-    LoadTwoCells(kButton2Sheet, pictures.button2);
+    LoadButtonCells(kButtonSheet, pictures.button);
+    LoadButtonCells(kButton2Sheet, pictures.button2);
     for (int d = 0; d < 2; ++d) LoadTwoCells(kDragonSheets[d], pictures.dragon[d]);
     SetColorKey(255, 255, 255);
 }
@@ -66,8 +74,7 @@ void InitGimmick(int number, Gimmick& gimmick, int index, const GimmickPictures&
             gimmick.imageIndex = 1;
             break;
         case kGimmickButtons:
-            UseCells(gimmick, SpringsBack(index) ? pictures.button2 : pictures.button);
-            gimmick.images[2] = gimmick.images[1];
+            UseButtonCells(gimmick, SpringsBack(index) ? pictures.button2 : pictures.button);
             break;
         case kGimmickDragons:
             if (index < 2) UseCells(gimmick, pictures.dragon[index]);

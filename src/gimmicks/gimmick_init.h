@@ -8,10 +8,13 @@
 // the candles, the floor buttons and the two dragon statues. Every other object
 // takes its picture from the room it stands in.
 constexpr int kGimmickCellCount = 2;
+// The buttons have a third cell: half pressed, when something stands only partly
+// on one, so that a player sees it is not down yet.
+constexpr int kButtonCellCount = 3;
 struct GimmickPictures {
     int candle[kGimmickCellCount];
-    int button[kGimmickCellCount];   // the red button, which stays down
-    int button2[kGimmickCellCount];  // the blue button, which springs back
+    int button[kButtonCellCount];   // the red button, which stays down: up, pressed, half pressed
+    int button2[kButtonCellCount];  // the blue button, which springs back
     int dragon[2][kGimmickCellCount];
 };
 

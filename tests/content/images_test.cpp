@@ -49,8 +49,8 @@ const PictureCase kPictures[] = {
     {"data/graph/chip_butterfly.png", 24, 6, 4, 12, 20, kWhite, kWhite, kWhite},
     // room objects with their own pictures
     {"data/graph/candle1.png", 2, 2, 1, 16, 16, kWhite, kWhite, kWhite},
-    {"data/graph/button.bmp", 2, 2, 1, 16, 16, 0, 117, 117},
-    {"data/graph/button2.bmp", 2, 2, 1, 16, 16, 0, 117, 117},
+    {"data/graph/button.bmp", 3, 3, 1, 16, 16, 0, 117, 117},  // up, pressed, half pressed
+    {"data/graph/button2.bmp", 3, 3, 1, 16, 16, 0, 117, 117},
     {"data/graph/dragon1.bmp", 2, 2, 1, 16, 16, 0, 117, 117},
     {"data/graph/dragon2.bmp", 2, 2, 1, 16, 16, 0, 117, 117},
     // items, shown in 32 x 32 boxes

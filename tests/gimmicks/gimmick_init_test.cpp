@@ -13,6 +13,8 @@ GimmickPictures FakePictures() {
     pictures.button[1] = 22;
     pictures.button2[0] = 31;
     pictures.button2[1] = 32;
+    pictures.button[2] = 23;
+    pictures.button2[2] = 33;
     pictures.dragon[0][0] = 41;
     pictures.dragon[0][1] = 42;
     pictures.dragon[1][0] = 51;
@@ -33,10 +35,10 @@ TEST(InitGimmick, StartValuesByNumber) {
         {kGimmickCandles, 0, 1, 0, 1, 0, 11, 12, 0, 0},
         {kGimmickCandles, 2, 1, 0, 1, 2, 11, 12, 0, 0},  // waits for the hook
         {kGimmickStandCandle, 0, 0, 0, 0, 0, 11, 12, 0, 1},
-        {kGimmickButtons, 0, 0, 0, 0, 0, 31, 32, 32, 0},
-        {kGimmickButtons, 3, 0, 0, 0, 0, 31, 32, 32, 0},
-        {kGimmickButtons, 2, 0, 0, 0, 0, 21, 22, 22, 0},
-        {kGimmickButtons, 5, 0, 0, 0, 0, 21, 22, 22, 0},
+        {kGimmickButtons, 0, 0, 0, 0, 0, 31, 32, 33, 0},
+        {kGimmickButtons, 3, 0, 0, 0, 0, 31, 32, 33, 0},
+        {kGimmickButtons, 2, 0, 0, 0, 0, 21, 22, 23, 0},
+        {kGimmickButtons, 5, 0, 0, 0, 0, 21, 22, 23, 0},
         {kGimmickDragons, 0, 1, 0, 1, 0, 41, 42, 0, 0},
         {kGimmickDragons, 1, 1, 0, 1, 0, 51, 52, 0, 0},
         {kGimmickDragons, 2, 1, 0, 1, 0, 0, 0, 0, 0},

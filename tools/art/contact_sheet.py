@@ -104,8 +104,8 @@ def sample_room(data):
     for k, index in enumerate((0, 1, 2)):
         put("chip_butterfly.png", index, 6, 12, 20, 2, 530 + k * 30, 420)
     put("candle1.png", 1, 2, 16, 16, 2, 40, 430)
-    put("button.bmp", 0, 2, 16, 16, 2, 90, 430, TILE_KEY)
-    put("button2.bmp", 1, 2, 16, 16, 2, 130, 430, TILE_KEY)
+    put("button.bmp", 0, 3, 16, 16, 2, 90, 430, TILE_KEY)
+    put("button2.bmp", 2, 3, 16, 16, 2, 130, 430, TILE_KEY)
     put("dragon1.bmp", 1, 2, 16, 16, 2, 170, 430, TILE_KEY)
     put("dragon2.bmp", 0, 2, 16, 16, 2, 210, 430, TILE_KEY)
     return room.convert("RGB")

@@ -56,8 +56,8 @@ PICTURES = [
     ("graph/chip_butterfly.png", lambda: sheet(pieces.butterfly_cells(), 6, 12, 20, KEY_WHITE), (24, 6, 4, 12, 20), KEY_WHITE),
     # room objects
     ("graph/candle1.png", props.candles, (2, 2, 1, 16, 16), KEY_WHITE),
-    ("graph/button.bmp", lambda: props.buttons(False), (2, 2, 1, 16, 16), KEY_TILES),
-    ("graph/button2.bmp", lambda: props.buttons(True), (2, 2, 1, 16, 16), KEY_TILES),
+    ("graph/button.bmp", lambda: props.buttons(False), (3, 3, 1, 16, 16), KEY_TILES),
+    ("graph/button2.bmp", lambda: props.buttons(True), (3, 3, 1, 16, 16), KEY_TILES),
     ("graph/dragon1.bmp", lambda: props.dragons(False), (2, 2, 1, 16, 16), KEY_TILES),
     ("graph/dragon2.bmp", lambda: props.dragons(True), (2, 2, 1, 16, 16), KEY_TILES),
     # items

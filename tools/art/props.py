@@ -31,14 +31,31 @@ def candles():
     return sheet([candle_cell(False), candle_cell(True)], 2, 16, 16, KEY_WHITE)
 
 
-def button_cell(pressed, cap, cap_dark):
+BUTTON_UP, BUTTON_PRESSED, BUTTON_HALF = 0, 1, 2
+
+
+def button_cell(state, cap, cap_dark):
+    """A floor button in its stone frame: up, its cap raised with a gleam;
+    pressed, sunk flat into the frame; half pressed (something only partly on
+    it), tilted, one side down and the other still up, so it reads as not yet
+    down."""
     c = Canvas(16, 16, KEY_TILES)
     c.rect(1, 2, 14, 14, "stone_dark")
     c.rect(2, 3, 13, 13, "stone")
     c.hline(2, 13, 3, "stone_light")
-    if pressed:
+    if state == BUTTON_PRESSED:
         c.ellipse(7.5, 8.5, 4, 3.5, cap_dark)
         c.hline(5, 10, 11, "shadow")
+    elif state == BUTTON_HALF:
+        c.ellipse(7.5, 9.5, 4, 3, cap_dark)
+        # The raised left half of the cap over its sunk right half.
+        for y in range(5, 11):
+            for x in range(4, 12):
+                dx, dy = (x - 7.5) / 4, (y - (8.5 - (8 - x) * 0.25)) / 2.6
+                if dx * dx + dy * dy <= 1 and x <= 8:
+                    c.put(x, y, cap)
+        c.hline(9, 11, 11, "shadow")
+        c.put(5, 6, "white")
     else:
         c.ellipse(7.5, 10, 4, 3, cap_dark)
         c.ellipse(7.5, 7.5, 4, 3, cap)
@@ -48,8 +65,10 @@ def button_cell(pressed, cap, cap_dark):
 
 
 def buttons(spring):
+    """Up, pressed and half pressed; the blue ones spring back, the red ones stay down."""
     cap, dark = ("sky", "blue_dark") if spring else ("red", "red_dark")
-    return sheet([button_cell(False, cap, dark), button_cell(True, cap, dark)], 2, 16, 16, KEY_TILES)
+    cells = [button_cell(state, cap, dark) for state in (BUTTON_UP, BUTTON_PRESSED, BUTTON_HALF)]
+    return sheet(cells, 3, 16, 16, KEY_TILES)
 
 
 # A horned dragon's head and neck rising from a plinth, facing right: swept-back
