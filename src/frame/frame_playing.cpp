@@ -50,11 +50,13 @@ void RunCombat(GameState& game) {
     }
     for (Enemy& enemy : enemies) enemy.previousHp = enemy.hp;
     RunSkillSteps(game.player, game.playerEffects, enemies);
-    // The dragon statues arm the trap once the room objects exist; until then
-    // nothing sets it off.
-    int dragonsArm = 0;
+    // The dragon statues arm the trap: their state holds the request and the
+    // fire's origin, the plates' state its target.
+    GimmickState& dragons = game.gimmickStates[kGimmickDragons];
+    const GimmickState& plates = game.gimmickStates[kGimmickFirePlates];
     RunWrathTrap(game.player, game.wrathTrap, game.wrathTrapCircle, game.wrathTrapEffectAnim,
-                 game.wrathTrapCastAnim, dragonsArm, WrathTrapPoints{});
+                 game.wrathTrapCastAnim, dragons.result,
+                 WrathTrapPoints{dragons.pointX, dragons.pointY, plates.pointX, plates.pointY});
 }
 
 }  // namespace
