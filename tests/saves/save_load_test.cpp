@@ -128,3 +128,24 @@ TEST_F(SaveLoadTest, ASlotThatFailsItsChecksInMemoryChangesNothing) {
     EXPECT_EQ(game->player.hp, game->player.maxHp);
     EXPECT_EQ(LoadPending, 0);
 }
+
+// Every slot file kept for the fuzzer either shows as empty or loads into a
+// game that stands inside its room.
+TEST_F(SaveLoadTest, EveryKeptFuzzInputIsRefusedOrLoadsInsideItsRoom) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("tests/fixtures/fuzz/save_slot")) {
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        const std::vector<std::uint8_t> bytes = ScratchSaveFolder::FileBytes(entry.path().string());
+        folder.WriteFile(folder.SlotPath(0), bytes.data(), bytes.size());
+        ReadSaveSlots(game->saveSlots);
+        if (SaveSlotIsEmpty(game->saveSlots[0])) continue;
+        LoadSlot(0);
+        EXPECT_EQ(game->mapState.mapId, game->saveSlots[0].values[save_layout::kMapId]);
+        EXPECT_GE(game->player.x, 0);
+        EXPECT_LT(game->player.x, game->mapState.width * 32);
+        EXPECT_GE(game->player.y, 0);
+        EXPECT_LT(game->player.y, game->mapState.height * 32);
+    }
+    EXPECT_GT(files, 0);
+}

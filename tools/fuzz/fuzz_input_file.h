@@ -10,3 +10,7 @@ constexpr char kFuzzInputPath[] = "/velmora-fuzz-input";
 
 // The bytes the next open of kFuzzInputPath reads.
 void SetFuzzInput(const std::uint8_t* data, std::size_t size);
+
+// Serves the input under path instead of kFuzzInputPath, for a reader that
+// builds its own file names (the save slots).
+void SetFuzzInputPath(const char* path);

@@ -7,11 +7,12 @@
 #
 #   tools/fuzz/run.sh [--time SECONDS | --runs N] [TARGET...]
 #
-# TARGET is map_reader or text_file (default: both, one after the other).
+# TARGET is map_reader, text_file or save_slot (default: all, one after the
+# other).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; }
 
 limit=(-max_total_time=60)
 targets=()
@@ -20,11 +21,11 @@ while [ $# -gt 0 ]; do
         --time) limit=(-max_total_time="$2"); shift 2 ;;
         --runs) limit=(-runs="$2"); shift 2 ;;
         -h|--help) usage; exit 0 ;;
-        map_reader|text_file) targets+=("$1"); shift ;;
+        map_reader|text_file|save_slot) targets+=("$1"); shift ;;
         *) echo "run.sh: unknown argument '$1'" >&2; usage >&2; exit 2 ;;
     esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(map_reader text_file)
+[ ${#targets[@]} -gt 0 ] || targets=(map_reader text_file save_slot)
 
 cmake -S tools/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 cmake --build build-fuzz -j2 > /dev/null
@@ -45,6 +46,8 @@ seed() {
                     { printf '%s' "$size"; cat "$file"; } > "$corpus/$size-$(basename "$file")"
                 done
             done ;;
+        # Slot files come from tests/fixtures/fuzz/save_slot/ below.
+        save_slot) ;;
     esac
     if [ -d "tests/fixtures/fuzz/$target" ]; then cp tests/fixtures/fuzz/"$target"/* "$corpus"/; fi
 }
@@ -54,7 +57,7 @@ seed() {
 # name or a tag it has not already seen.
 # Inputs are kept short: the readers' structure (a size line, tile-sheet lines,
 # a layer's rows) fits in a couple of kilobytes, and short inputs run faster.
-max_len() { case "$1" in map_reader) echo 2048 ;; *) echo 4096 ;; esac; }
+max_len() { case "$1" in map_reader) echo 2048 ;; save_slot) echo 8200 ;; *) echo 4096 ;; esac; }
 
 # A small quarantine: the readers free and allocate one buffer a run, and the
 # default 256 MiB quarantine makes every run fault in fresh pages.
