@@ -11,6 +11,8 @@
 #include "maps/map_text.h"
 #include "maps/tile_layers.h"
 #include "platform/kit.h"
+#include "story/character_places.h"
+#include "story/event_scene.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,8 +28,6 @@ constexpr int kMostCharacter = 2;  // 0 none chosen yet, 1 male, 2 female
 constexpr int kMostFacing = 28;    // the eight codes 0, 4, ..., 28
 constexpr int kFacingStep = 4;
 constexpr int kMostEventState = 5;
-constexpr int kEventCount = 16;
-constexpr int kNpcCount = 3;
 // A number's flag is a phase or the answer of one of its script sections:
 // small numbers. A wider value can only come from a damaged file.
 constexpr int kMostGimmickFlag = 99;
@@ -51,8 +51,8 @@ constexpr FieldRange kFieldRanges[] = {
     {"facing", layout::kFacing, 1, 0, kMostFacing},
     {"character", layout::kCharacter, 1, 0, kMostCharacter},
     {"enemy removed", layout::kEnemyRemoved, kMapCount * kEnemySlotCount, 0, 1},
-    {"event state", layout::kEventState, kEventCount, 0, kMostEventState},
-    {"event done", layout::kEventDone, kEventCount, 0, 1},
+    {"event state", layout::kEventState, kSceneCount, 0, kMostEventState},
+    {"event done", layout::kEventDone, kSceneCount, 0, 1},
     {"gimmick flag", layout::kGimmickFlag, kGimmickNumbers, 0, kMostGimmickFlag},
     {"gimmick done", layout::kGimmickDone, kGimmickNumbers, 0, 1},
     {"mapId", layout::kMapId, 1, 0, kMapCount - 1},

@@ -27,11 +27,19 @@ void CopyFields(GameState& game, Copy copy) {
             copy(layout::kEnemyRemoved + map * kEnemySlotCount + slot, game.enemies[map][slot].removed);
         }
     }
+    for (int scene = 0; scene < kSceneCount; ++scene) {
+        copy(layout::kEventState + scene, game.events[scene].state);
+        copy(layout::kEventDone + scene, game.events[scene].done);
+    }
     for (int number = 0; number < kGimmickNumbers; ++number) {
         copy(layout::kGimmickFlag + number, game.gimmickStates[number].flag);
         copy(layout::kGimmickDone + number, game.gimmickStates[number].done);
     }
     copy(layout::kMapId, game.mapState.mapId);
+    for (int n = 0; n < kNpcCount; ++n) {
+        copy(layout::kNpcPlacedByMap + n, game.npcs[n].placedByMap);
+        copy(layout::kNpcRoom + n, game.npcs[n].room);
+    }
     for (int number = 0; number < kGimmickNumbers; ++number) {
         for (int index = 0; index < kGimmickInstances; ++index) {
             Gimmick& gimmick = game.gimmicks[number][index];

@@ -67,6 +67,10 @@ TEST_F(SaveLoadTest, AHandMadeSlotPutsEveryFieldBack) {
     EXPECT_EQ(GameCamera.viewY, 256 - 224);
     EXPECT_EQ(game->enemies[3][1].removed, 1);
     EXPECT_EQ(game->enemies[3][0].removed, 0);
+    EXPECT_EQ(game->events[2].state, 5);
+    EXPECT_EQ(game->events[2].done, 1);
+    EXPECT_EQ(game->npcs[1].placedByMap, 1);
+    EXPECT_EQ(game->npcs[1].room, 6);
     EXPECT_EQ(game->gimmickStates[13].flag, 2);
     EXPECT_EQ(game->gimmickStates[2].done, 1);
     EXPECT_EQ(game->gimmicks[12][1].imageIndex, 1);
@@ -104,6 +108,8 @@ TEST_F(SaveLoadTest, WhatTheGameSavesLoadsBackTheSame) {
     game->player.x = 352;
     game->enemies[5][4].removed = 1;
     game->gimmicks[20][0].imageIndex = 2;
+    game->events[9].done = 1;
+    game->npcs[2].room = 9;
     ASSERT_EQ(CaptureSaveSlot(*game, 4), SaveResult::kSaved);
     const SaveSlot saved = game->saveSlots[4];
 
@@ -112,6 +118,8 @@ TEST_F(SaveLoadTest, WhatTheGameSavesLoadsBackTheSame) {
     EXPECT_EQ(0, std::memcmp(&saved, &game->saveSlots[0], sizeof saved));
     EXPECT_EQ(game->enemies[5][4].removed, 1);
     EXPECT_EQ(game->player.x, 352);
+    EXPECT_EQ(game->events[9].done, 1);
+    EXPECT_EQ(game->npcs[2].room, 9);
 }
 
 TEST_F(SaveLoadTest, ASlotThatFailsItsChecksInMemoryChangesNothing) {
