@@ -66,6 +66,12 @@ constexpr SettableName kSettableNames[] = {
     {"hotkey.#", kHotKeyCount + 1, [](GameState&, int key, int code) { BindHotKey(key, code); }},
     {"item.#.count", kItemCount, [](GameState& game, int id, int v) { game.items[id].count = v; }},
     {"item.#.held", kItemCount, [](GameState& game, int id, int v) { game.items[id].held = v; }},
+    // Back to the title through a reset frame, as the game over does (any value).
+    {"title.return", 0,
+     [](GameState&, int, int) {
+         ResetRequest = 1;
+         GameMode = kGameModeTitle;
+     }},
 };
 
 const SettableName* FindSettable(const char* name, int* index) {
