@@ -46,7 +46,7 @@ seed() {
                     { printf '%s' "$size"; cat "$file"; } > "$corpus/$size-$(basename "$file")"
                 done
             done ;;
-        # Slot files come from tests/fixtures/fuzz/save_slot/ below.
+        # Slot files: the seeds above and the kept inputs below.
         save_slot) ;;
     esac
     if [ -d "tests/fixtures/fuzz/$target" ]; then cp tests/fixtures/fuzz/"$target"/* "$corpus"/; fi
