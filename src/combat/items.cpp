@@ -74,6 +74,12 @@ void LoadItemImages(Item (&items)[kItemCount]) {
     items[kTipsBook].images[0] = LoadImage("data/graph/item_book.bmp");
     items[kTipsBook].images[1] = 0;
     SetColorKey(255, 255, 255);
+    // Decoded ahead, so that the first panel or item page does not wait for them.
+    for (const Item& item : items) {
+        for (const int image : item.images) {
+            if (image > 0) PrepareImage(image);
+        }
+    }
 }
 
 void UsePotionKey(Player& player, Item& potion) {

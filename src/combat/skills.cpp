@@ -74,7 +74,11 @@ void SetUpSkill(Skill (&skills)[kSkillCount], const EffectGroup& playerEffects, 
 }
 
 void LoadSkillIcons(Skill (&skills)[kSkillCount]) {
-    for (int id = 0; id < kSkillCount; ++id) skills[id].icon = LoadImage(kSkillEntries[id].iconFile);
+    for (int id = 0; id < kSkillCount; ++id) {
+        skills[id].icon = LoadImage(kSkillEntries[id].iconFile);
+        // Decoded ahead, so that the first menu or hot-key panel does not wait for them.
+        if (skills[id].icon > 0) PrepareImage(skills[id].icon);
+    }
 }
 
 void ClearHotKeys() {

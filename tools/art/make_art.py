@@ -18,6 +18,7 @@ import humans  # noqa: E402
 import interface  # noqa: E402
 import pieces  # noqa: E402
 import props  # noqa: E402
+import skill_icons  # noqa: E402
 from palette import KEY_TILES, KEY_WHITE, PALETTE  # noqa: E402
 from pixelart import save, sheet  # noqa: E402
 
@@ -66,11 +67,11 @@ PICTURES = [
     ("graph/item_candle.png", props.item_candle, None, KEY_WHITE),
     ("graph/item_book.bmp", props.item_book, None, props.ITEM_BOOK_KEY),
     # skill icons
-    ("graph/menu/icon_fire.png", props.icon_fire, None, KEY_WHITE),
-    ("graph/menu/icon_flame.png", props.icon_flame, None, KEY_WHITE),
-    ("graph/menu/icon_storm.png", props.icon_storm, None, KEY_WHITE),
-    ("graph/menu/icon_darkslash.png", props.icon_dark, None, KEY_WHITE),
-    ("graph/menu/icon_iceblock.png", props.icon_ice, None, KEY_WHITE),
+    ("graph/menu/icon_fire.png", skill_icons.icon_fire, None, KEY_WHITE),
+    ("graph/menu/icon_flame.png", skill_icons.icon_flame, None, KEY_WHITE),
+    ("graph/menu/icon_storm.png", skill_icons.icon_storm, None, KEY_WHITE),
+    ("graph/menu/icon_darkslash.png", skill_icons.icon_dark, None, KEY_WHITE),
+    ("graph/menu/icon_iceblock.png", skill_icons.icon_ice, None, KEY_WHITE),
 ]
 
 

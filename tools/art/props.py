@@ -1,6 +1,5 @@
 """Room objects with their own pictures (candles, floor buttons, dragon
-statues), the item pictures and the 74 x 74 skill icons."""
-import math
+statues) and the item pictures."""
 
 from palette import KEY_TILES, KEY_WHITE
 from pixelart import Canvas, sheet
@@ -178,77 +177,3 @@ def item_book():
     c.outline("ink")
     return c.scaled(2)
 
-
-# -- skill icons: 37 x 37 art shown at 74 x 74 ---------------------------------
-
-def _icon_frame(inner, rim):
-    c = Canvas(37, 37, KEY_WHITE)
-    c.rect(0, 0, 36, 36, "black")
-    for y in range(2, 35):
-        t = (y - 2) / 32
-        c.hline(2, 34, y, inner if t < 0.6 else rim)
-    c.rect(1, 1, 35, 1, "gold_dark")
-    c.rect(1, 35, 35, 35, "gold_dark")
-    c.rect(1, 1, 1, 35, "gold_dark")
-    c.rect(35, 1, 35, 35, "gold_dark")
-    return c
-
-
-def icon_fire():
-    c = _icon_frame("wine", "red_dark")
-    c.poly([(8, 28), (14, 22), (12, 30)], "orange")
-    c.poly([(6, 22), (13, 18), (11, 26)], "red")
-    c.ellipse(21, 16, 8, 8, "red")
-    c.ellipse(21, 16, 6, 6, "orange")
-    c.ellipse(22, 15, 3.5, 3.5, "flame")
-    c.ellipse(23, 14, 1.5, 1.5, "gold_light")
-    return c.scaled(2)
-
-
-def icon_flame():
-    c = _icon_frame("wine", "red_dark")
-    for k in range(28):
-        x = 5 + k
-        y = 18 + 6 * math.sin(k / 4.0)
-        r = 2 + k / 7
-        c.ellipse(x, y, r * 0.8, r, "red")
-    for k in range(28):
-        x = 5 + k
-        y = 18 + 6 * math.sin(k / 4.0)
-        c.ellipse(x, y, 1 + k / 12, 1 + k / 10, "orange")
-    for k in range(0, 28, 2):
-        c.put(5 + k, round(18 + 6 * math.sin(k / 4.0)), "flame")
-    return c.scaled(2)
-
-
-def icon_storm():
-    c = _icon_frame("night", "blue_dark")
-    for k in range(9):
-        y = 6 + k * 3
-        half = 13 - k * 1.2
-        sway = 2 * math.sin(k / 1.5)
-        c.hline(round(18 + sway - half), round(18 + sway + half), y, "sky" if k % 2 else "ice")
-        c.hline(round(18 + sway - half + 2), round(18 + sway - half + 4), y + 1, "mist")
-    return c.scaled(2)
-
-
-def icon_dark():
-    c = _icon_frame("violet_dark", "night")
-    c.ellipse(18, 18, 11, 11, "violet")
-    c.ellipse(21, 15, 10, 10, "violet_dark")
-    c.line(7, 29, 29, 7, "lilac")
-    c.line(8, 29, 29, 8, "white")
-    c.line(7, 28, 28, 7, "lilac")
-    for x, y in ((10, 9), (27, 26), (24, 6)):
-        c.put(x, y, "rose")
-    return c.scaled(2)
-
-
-def icon_ice():
-    c = _icon_frame("blue_dark", "night")
-    c.poly([(18, 5), (31, 12), (18, 19), (5, 12)], "ice")
-    c.poly([(5, 12), (18, 19), (18, 32), (5, 25)], "sky")
-    c.poly([(18, 19), (31, 12), (31, 25), (18, 32)], "blue")
-    c.line(8, 12, 18, 7, "white")
-    c.line(18, 19, 18, 31, "white")
-    return c.scaled(2)
