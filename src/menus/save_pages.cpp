@@ -112,8 +112,3 @@ void DrawSlotSummary(const FontSlot (&fonts)[kFontCount], const MenuState& menu,
 const char* SaveFailureLine() { return SaveFailureFramesLeft > 0 ? kFailureText : nullptr; }
 
 void ForgetSaveFailure() { SaveFailureFramesLeft = 0; }
-
-void OpenSavePage(MenuState& gameMenu, SaveSlot (&saveSlots)[kSaveSlotCount]) {
-    gameMenu.cursors[kSavePage] = ReadSaveSlots(saveSlots);
-    MenuPageOpen[kSavePage] = 1;
-}

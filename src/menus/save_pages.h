@@ -39,7 +39,3 @@ void DrawSlotSummary(const FontSlot (&fonts)[kFontCount], const MenuState& menu,
 // nullptr; and its end, when the menu closes.
 const char* SaveFailureLine();
 void ForgetSaveFailure();
-
-// Opens the in-game save page, as the cask asks: reads the slots from disk and
-// puts the page's cursor on the slot saved last.
-void OpenSavePage(MenuState& gameMenu, SaveSlot (&saveSlots)[kSaveSlotCount]);
