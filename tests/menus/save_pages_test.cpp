@@ -1,6 +1,7 @@
 // The save page at the cask: a save closes it at once and marks its slot; a
 // save that fails keeps it open and says so in the hint band for a while.
 #include "menus/save_pages.h"
+#include "menus/title_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,72 @@ TEST_F(SavePageTest, LeavingThePageEndsTheFailureLine) {
     Step(kKeyTab);
     EXPECT_EQ(FirstOpenMenuPage(), -1);
     EXPECT_EQ(SaveFailureLine(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class LoadPagesTest : public MenuTest, public ScratchSaveFolder {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        Make();
+    }
+    void TearDown() override {
+        Remove();
+        MenuTest::TearDown();
+    }
+    void WriteLastSlot(int slot) {
+        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(slot), 0, 0, 0};
+        WriteFile(LastSlotPath(), bytes, sizeof bytes);
+    }
+    void Title(int key) {
+        Press(key);
+        TitleStep(game->fonts, game->titleMenu, game->player, game->items, game->skills, game->saveSlots);
+    }
+};
+
+TEST_F(LoadPagesTest, ContinueOpensOnTheSlotSavedLastAndAnEmptyFolderOnTheFirst) {
+    GameMode = kGameModeTitle;
+    InitMenu(game->titleMenu);
+    game->titleMenu.cursors[kTitleMainPage] = 1;
+    Title(kKeySpace);
+    EXPECT_EQ(game->titleMenu.currentPage, kTitleLoadPage);
+    EXPECT_EQ(game->titleMenu.cursors[kTitleLoadPage], 0);
+    for (const SaveSlot& slot : game->saveSlots) EXPECT_TRUE(SaveSlotIsEmpty(slot));
+    // Confirming an empty slot goes back to the words.
+    Title(kKeySpace);
+    EXPECT_EQ(game->titleMenu.currentPage, kTitleMainPage);
+    EXPECT_EQ(GameMode, kGameModeTitle);
+
+    WriteSlot(3, HandMadeSlot());
+    WriteLastSlot(3);
+    Title(kKeySpace);
+    EXPECT_EQ(game->titleMenu.cursors[kTitleLoadPage], 3);
+    EXPECT_EQ(LastSavedSlot, 3);
+    EXPECT_FALSE(SaveSlotIsEmpty(game->saveSlots[3]));
+}
+
+TEST_F(LoadPagesTest, TheInGameLoadOpensOnTheSlotSavedLastAndReadsNothingMoreWhileOpen) {
+    WriteSlot(1, HandMadeSlot());
+    WriteLastSlot(1);
+    OpenPage(kMainPage);
+    game->gameMenu.cursors[kMainPage] = 2;
+    Step(kKeySpace);  // "Load"
+    EXPECT_EQ(MenuPageOpen[kLoadPage], 1);
+    EXPECT_EQ(game->gameMenu.cursors[kLoadPage], 1);
+    // A file written while the page is open is not read: the cursor moves over
+    // the slots as they were read.
+    WriteSlot(4, HandMadeSlot());
+    Step(kKeyDown);
+    Step(kKeyDown);
+    Step(kKeyDown);
+    EXPECT_EQ(game->gameMenu.cursors[kLoadPage], 4);
+    EXPECT_TRUE(SaveSlotIsEmpty(game->saveSlots[4]));
+    Step(kKeySpace);  // an empty slot: the menu closes, nothing loads
+    EXPECT_EQ(FirstOpenMenuPage(), -1);
+    EXPECT_EQ(ResetRequest, 0);
 }
 
 }  // namespace
