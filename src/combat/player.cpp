@@ -107,6 +107,9 @@ void UpdatePlayer(Player& player, Item& potion) {
         RegeneratePlayer(player);
         return;
     }
+    // The hot keys are no longer read: a request left from the frame the player
+    // died in would cast again and again.
+    for (int& request : CastRequest) request = 0;
     // Death waits until no menu or event holds the screen.
     if (MenuOpen != 1 && EventRunning != 1) StartPlayerDeath(player);
 }
