@@ -52,10 +52,19 @@ int EndRunNow(ScriptRunner& runner) {
     return 1;
 }
 
+// True when no row of the page holds text. Not the row and fill: a jump resets
+// those and leaves the page showing.
+bool PageIsEmpty(const ScriptRunner& runner) {
+    for (const auto& row : runner.page) {
+        if (row[0] != '\0') return false;
+    }
+    return true;
+}
+
 // A run that reads past its last line without an ending: text on the page stays
 // until a click, as if @e stood there; an empty page ends the run at once.
 int EndAtTextEnd(ScriptRunner& runner) {
-    if (runner.row == 0 && runner.rowFill == 0) return EndRunNow(runner);
+    if (PageIsEmpty(runner)) return EndRunNow(runner);
     runner.endAfterClick = 1;
     StartWait(runner);
     return 0;

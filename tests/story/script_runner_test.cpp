@@ -87,6 +87,10 @@ const RunCase kRunCases[] = {
     {"text_without_an_ending_waits_then_ends", {"*s", "abc"}, kRunnerMessage, 0,
      {{"wait", {"abc"}}, {"click-ends", {}}}, 0},
     {"a_section_with_nothing_ends_at_once", {"*s"}, kRunnerMessage, 0, {{"end", {}}}, 0},
+    // A jump to a label that ends the text resets the row but not the page: the
+    // text showing still waits for its click.
+    {"a_jump_to_a_label_at_the_end_keeps_the_page_for_a_click", {"*s", "abc[jump]t", "*t"}, kRunnerMessage, 0,
+     {{"wait", {"abc"}}, {"click-ends", {}}}, 0},
     {"a_lead_byte_that_ends_its_line_is_dropped", {"*s", "a\x82", "b@e"}, kRunnerMessage, 0,
      {{"wait", {"ab"}}, {"click-ends", {}}}, 0},
     {"an_at_sign_that_ends_its_line_is_skipped", {"*s", "a@", "b@e"}, kRunnerMessage, 0,
