@@ -31,6 +31,13 @@ Enemy (&RoomEnemies(GameState& game))[kEnemySlotCount] {
     return game.enemies[room];
 }
 
+// The nine enemy slots of the room on screen, which until the fade-out ends is
+// the room being left.
+Enemy (&ShownEnemies(GameState& game))[kEnemySlotCount] {
+    const int room = RoomOnScreen(game.mapState);
+    return game.enemies[room >= 0 && room < kMapCount ? room : 0];
+}
+
 // The storm skill's hit box and frames left, which end a drag.
 StormArea StormOf(const EffectGroup& playerEffects) {
     const Effect& storm = playerEffects.effects[kKindStorm][0];
@@ -113,7 +120,7 @@ void DrawWorld(GameState& game) {
     DrawPlayer(game.player);
     // 5b.4 DrawNpc x 3.
     // 5b.5 DrawEnemy x 9, then eventEnemy.
-    for (Enemy& enemy : RoomEnemies(game)) DrawEnemy(enemy, game.characterSheets);
+    for (Enemy& enemy : ShownEnemies(game)) DrawEnemy(enemy, game.characterSheets);
     DrawEnemy(game.eventEnemy, game.characterSheets);
     // 5b.6 DrawLayer mapTop.
     DrawLayer(TileLayers[kMapTop], GameCamera);
@@ -123,7 +130,7 @@ void DrawWorld(GameState& game) {
     for (EffectGroup& group : game.enemyEffects) DrawEffectGroup(group, game.effectSheets, GameCamera);
     // 5b.9 DrawAnimatorOnce for the death animations: the enemies', eventEnemy's,
     //      then the player's.
-    for (Enemy& enemy : RoomEnemies(game)) DrawAnimatorOnce(enemy.deathAnim, game.effectSheets, GameCamera);
+    for (Enemy& enemy : ShownEnemies(game)) DrawAnimatorOnce(enemy.deathAnim, game.effectSheets, GameCamera);
     DrawAnimatorOnce(game.eventEnemy.deathAnim, game.effectSheets, GameCamera);
     DrawAnimatorOnce(game.player.deathAnim, game.effectSheets, GameCamera);
     // 5b.10 DrawEffect for the wrath trap.

@@ -82,6 +82,10 @@ bool MapChangeFadesMusic(int mapId, int previousMapId) {
            (mapId == 1 && (previousMapId == 8 || previousMapId == 9));
 }
 
+int RoomOnScreen(const MapState& mapState) {
+    return mapState.changePending == 1 ? mapState.previousMapId : mapState.mapId;
+}
+
 void DetectMapChange(MapState& mapState, Player& player, BgmBank& bgm) {
     if (mapState.changePending == 1) {
         return;

@@ -29,6 +29,10 @@ void DetectMapChange(MapState& mapState, Player& player, BgmBank& bgm);
 // outside 0..10.
 bool RequestWarp(int mapId, int landingX, int landingY);
 
+// The room the screen shows: the room being left until the fade-out ends (from
+// a change's first frame mapId already names the destination), else mapId.
+int RoomOnScreen(const MapState& mapState);
+
 // Whether taking an exit into mapId from previousMapId fades the music out.
 bool MapChangeFadesMusic(int mapId, int previousMapId);
 
