@@ -187,7 +187,6 @@ void InitKitImages() {
         FreeImages[i] = kMaxImages - 1 - i;  // lowest handles first
     }
     FreeImageCount = kMaxImages;
-    InitKitPreparing();
     WarmUpDrawQueue();
     InitSampledDraws();
 }

@@ -22,9 +22,21 @@ struct Job {
     DecodedPicture result;
 };
 
-std::mutex Lock;
-std::condition_variable WorkQueued;    // a job queued, or the thread asked to stop
-std::condition_variable WorkFinished;  // a job decoded
+// Storage that is never destroyed: a library may call exit() while the thread
+// waits on these, and destroying a condition variable that a thread waits on
+// never returns.
+template <typename T>
+union Lasting {
+    T value;
+    Lasting() : value() {}
+    ~Lasting() {}
+};
+Lasting<std::mutex> LockStore;
+Lasting<std::condition_variable> WorkQueuedStore;
+Lasting<std::condition_variable> WorkFinishedStore;
+std::mutex& Lock = LockStore.value;
+std::condition_variable& WorkQueued = WorkQueuedStore.value;    // a job queued, or the thread asked to stop
+std::condition_variable& WorkFinished = WorkFinishedStore.value;  // a job decoded
 Job Jobs[kMaxPreparedPictures];
 std::uint64_t NextOrder = 0;
 bool Stopping = false;
@@ -225,16 +237,21 @@ void BeginPreparing() {
     WorkQueued.notify_all();
 }
 
-void StopPreparing() {
-    if (Worker != nullptr) {
-        {
-            std::lock_guard<std::mutex> hold(Lock);
-            Stopping = true;
-        }
-        WorkQueued.notify_all();
-        SDL_WaitThread(Worker, nullptr);  // after the picture under way, if any
-        Worker = nullptr;
+void StopPreparingThread() {
+    if (Worker == nullptr) return;
+    // Never the thread itself (a library could call exit() from it).
+    if (SDL_ThreadID() == SDL_GetThreadID(Worker)) return;
+    {
+        std::lock_guard<std::mutex> hold(Lock);
+        Stopping = true;
     }
+    WorkQueued.notify_all();
+    SDL_WaitThread(Worker, nullptr);  // after the picture under way, if any
+    Worker = nullptr;
+}
+
+void StopPreparing() {
+    StopPreparingThread();
     std::lock_guard<std::mutex> hold(Lock);
     for (Job& job : Jobs) {
         if (job.state == JobState::kDone) FreeDecodedPicture(&job.result);

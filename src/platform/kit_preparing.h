@@ -36,7 +36,7 @@ struct DecodedPicture {
 // on this thread; withdrawing frees it if nothing took it.
 void OfferSpareMemory(DecodedPicture* picture);
 // Puts the kit in front of SDL's allocation functions (forwarding to them), so
-// that it can offer spare blocks; at start-up, before the sound thread runs.
+// that it can offer spare blocks; first of all, before any other SDL call.
 void InitKitPreparing();
 void WithdrawSpareMemory(DecodedPicture* picture);
 
@@ -64,3 +64,6 @@ int PicturesInQueue();
 void BeginPreparing();
 // Stops and joins the thread, dropping every job still queued and every result.
 void StopPreparing();
+// Only stops and joins the thread, leaving the jobs as they are: what exit()
+// does when a library ends the program under a running game.
+void StopPreparingThread();

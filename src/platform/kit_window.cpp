@@ -10,7 +10,9 @@
 #include "platform/data_path.h"
 #include "platform/frame_pacing.h"
 #include "platform/kit.h"
+#include "platform/kit_exit.h"
 #include "platform/kit_internal.h"
+#include "platform/kit_preparing.h"
 #include "platform/kit_textures.h"
 #include "platform/presentation.h"
 #include "platform/screenshot_names.h"
@@ -247,6 +249,9 @@ void SetKitOptions(const KitOptions& options) {
 
 int InitKit() {
     if (KitRenderer != nullptr) return 0;
+    // SDL's memory functions are set before any other SDL call, as SDL asks.
+    InitKitPreparing();
+    InstallExitPaths();
 #if defined(__GLIBC__)
     // Pictures are decoded into large buffers that are freed soon after. Left to
     // itself the C library hands each back to the system and the next one
@@ -344,11 +349,13 @@ int InitKit() {
     Schedule = FrameSchedule{};
     KitFramesPresented = 0;
     ClearScreen();
+    NoteKitRunning(true);
     return 0;
 }
 
 int EndKit() {
     if (KitRenderer == nullptr) return -1;
+    NoteKitRunning(false);
     if (!KitWindow.headless) {
         if (!Fullscreen) RememberWindowScale();
         SaveDisplaySettings();
@@ -398,6 +405,7 @@ int PumpMessages() {
         if (event.type == SDL_KEYDOWN) HandleKeyDown(event.key);
         HandleGamepadEvent(event);
     }
+    if (QuitSignalled()) WindowClosed = true;
     return WindowClosed ? 1 : 0;
 }
 
