@@ -21,6 +21,8 @@
 #include "screen/letterbox.h"
 #include "screen/transition.h"
 #include "story/book_reader.h"
+#include "story/npc_update.h"
+#include "story/scene_machine.h"
 #include "story/story_views.h"
 
 namespace {
@@ -66,6 +68,15 @@ void RunCombat(GameState& game) {
                  WrathTrapPoints{dragons.pointX, dragons.pointY, plates.pointX, plates.pointY});
 }
 
+void RunEventScenes(GameState& game) {
+    CheckEventCells(game.player, game.events);
+    SceneWorld world{game.player,        game.npcs,          game.messageRunner, game.eventAnims,
+                     game.items,         game.enemies,       game.mapState,      game.gimmickStates,
+                     game.gimmicks,      game.bookRunner,    game.endRollRunner, game.interfaceImages,
+                     game.bgm,           game.seBank,        game.eventEnemy};
+    for (EventScene& event : game.events) StepEventScene(event, world);
+}
+
 }  // namespace
 
 // 5a. The world update, only while no fade ramp runs.
@@ -89,7 +100,7 @@ void UpdateWorld(GameState& game) {
         PlayerCasting = 0;
     }
     // 5a.2 ApplyMapChange.
-    ApplyMapChange(game.mapState, game.player, game.bgm, game.enemies);
+    ApplyMapChange(game.mapState, game.player, game.bgm, game.enemies, game.npcs);
     // 5a.3 In FadeMode 0 or 3 the camera focus becomes the player; UpdateCamera.
     UpdateCamera(GameCamera, game.player.x, game.player.y);
     // 5a.4 UpdatePlayer.
@@ -97,6 +108,7 @@ void UpdateWorld(GameState& game) {
     // 5a.5 EventRunningPrev = EventRunning.
     EventRunningPrev = EventRunning;
     // 5a.6 UpdateNpcs.
+    UpdateNpcs(game.messageRunner, game.gimmickStates, game.npcs, game.player, game.events, game.mapState);
     // 5a.7 UpdateEnemies for the nine enemies of the current map.
     UpdateEnemies(RoomEnemies(game), game.player, StormOf(game.playerEffects));
     // 5a.8 Unless MenuOpen: the seven enemy attacks per slot, previousHp = hp,
@@ -105,6 +117,7 @@ void UpdateWorld(GameState& game) {
     // 5a.9 HandleGimmickRequest.
     // 5a.10 UpdateGimmicks.
     // 5a.11 Unless MenuOpen: CheckEventCells, StepEventScene x 16.
+    if (MenuOpen != 1) RunEventScenes(game);
     // 5a.12 DetectMapChange.
     DetectMapChange(game.mapState, game.player, game.bgm);
 }
@@ -119,6 +132,7 @@ void DrawWorld(GameState& game) {
     // 5b.3 DrawPlayer.
     DrawPlayer(game.player);
     // 5b.4 DrawNpc x 3.
+    for (Npc& npc : game.npcs) DrawNpc(npc, game.characterSheets, kCharacterSheetCount);
     // 5b.5 DrawEnemy x 9, then eventEnemy.
     for (Enemy& enemy : ShownEnemies(game)) DrawEnemy(enemy, game.characterSheets);
     DrawEnemy(game.eventEnemy, game.characterSheets);
@@ -137,6 +151,7 @@ void DrawWorld(GameState& game) {
     DrawEffect(game.wrathTrapCircle, game.wrathTrap, game.wrathTrapEffectAnim, game.wrathTrapCastAnim,
                game.effectSheets, GameCamera);
     // 5b.11 DrawAnimatorOnce for gimmickAnims, then eventAnims.
+    for (Animator& anim : game.eventAnims) DrawAnimatorOnce(anim, game.effectSheets, GameCamera);
     // 5b.12 The darkness veil.
     StepDarknessVeil(game.darkness, game.interfaceImages[kScreenImage]);
     // 5b.13 In FadeMode 1, the letterbox bars.

@@ -3,7 +3,10 @@
 #include "frame/frame_loop.h"
 #include "frame/state_dump.h"
 #include "frame/state_set.h"
+#include "frame/mode_flags.h"
+#include "maps/camera.h"
 #include "maps/map_change.h"
+#include "menus/new_game_stand_in.h"
 #include "platform/kit.h"
 
 #include <cinttypes>
@@ -73,6 +76,9 @@ void RunInstant(ReplaySession& session, const ScriptCommand& command, GameState&
         case ScriptOp::kSet:
             WriteStateValue(game, command.text, static_cast<int>(command.number));
             break;
+        case ScriptOp::kNewGame:
+            StartGameAfterOpening(game, static_cast<int>(command.number));
+            break;
         default:
             break;
     }
@@ -84,6 +90,27 @@ void FlushWait(ReplayRecorder& recorder) {
 }
 
 }  // namespace
+
+void StartGameAfterOpening(GameState& game, int character) {
+    EventScene& opening = game.events[0];
+    opening.state = kSceneFinished;
+    opening.done = 1;
+    Player& player = game.player;
+    player.character = character;
+    player.alive = 1;
+    player.x = kOpeningEndX;
+    player.y = kOpeningEndY;
+    player.prevX = player.x;
+    player.prevY = player.y;
+    player.facing = FacingUp;
+    player.frame = FacingUp;
+    if (GameMode == kGameModeTitle) StopAllMusic(game.bgm);  // as leaving the title does
+    GameMode = kGameModePlaying;
+    EventRunning = 0;
+    FadeMode = 0;
+    GameCamera.focusX = player.x;
+    GameCamera.focusY = player.y;
+}
 
 bool StartReplay(const char* path, ReplaySession* session, char* error, int errorSize) {
     std::vector<ScriptCommand> parsed;

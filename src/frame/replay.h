@@ -23,6 +23,12 @@ struct ReplaySession {
     std::uint32_t seed = 0;               // the seed it set
 };
 
+// A new game in the state the opening leaves it (the replay command "newgame"):
+// the opening over, the character chosen (1 male, 2 female), the player at the
+// door of the entrance hall facing up, playing, nothing running. Like warp, a
+// test's set-up that only replays and tests reach.
+void StartGameAfterOpening(GameState& game, int character);
+
 // Reads the script; false with "FILE:LINE: reason" when it is malformed.
 bool StartReplay(const char* path, ReplaySession* session, char* error, int errorSize);
 

@@ -40,6 +40,7 @@ constexpr OpName kOps[] = {
     {"up", ScriptOp::kUp, 1},         {"tap", ScriptOp::kTap, 1},     {"hold", ScriptOp::kHold, 2},
     {"screenshot", ScriptOp::kScreenshot, 1}, {"dump", ScriptOp::kDump, 1}, {"expect", ScriptOp::kExpect, 2},
     {"quit", ScriptOp::kQuit, 0},     {"warp", ScriptOp::kWarp, 3},   {"set", ScriptOp::kSet, 2},
+    {"newgame", ScriptOp::kNewGame, 1},
 };
 
 // A warp lands the player's box inside the grid.
@@ -185,6 +186,15 @@ bool ParseScriptLine(const char* line, int lineNumber, ScriptCommand* command, b
             std::snprintf(parsed.text, sizeof parsed.text, "%s", tokens[1]);
             if (!ParseInteger(tokens[2], -2147483648LL, 2147483647LL, &parsed.number)) {
                 return Fail(error, errorSize, "set needs an integer value, not '%s'", tokens[2]);
+            }
+            break;
+        case ScriptOp::kNewGame:
+            if (std::strcmp(tokens[1], "male") == 0) {
+                parsed.number = 1;
+            } else if (std::strcmp(tokens[1], "female") == 0) {
+                parsed.number = 2;
+            } else {
+                return Fail(error, errorSize, "newgame needs male or female, not '%s'", tokens[1]);
             }
             break;
         case ScriptOp::kQuit:

@@ -1,14 +1,14 @@
 // Replay scripts: one command a line, '#' starts a comment.
 //   seed N · wait N · down KEY · up KEY · tap KEY · hold KEY N
 //   screenshot PATH · dump PATH · expect NAME VALUE · quit
-//   warp MAP X Y · set NAME VALUE (a test's set-up)
+//   warp MAP X Y · set NAME VALUE · newgame male|female (a test's set-up)
 // Parsing needs no kit, so it is tested on its own.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-enum class ScriptOp { kSeed, kWait, kDown, kUp, kTap, kHold, kScreenshot, kDump, kExpect, kQuit, kWarp, kSet };
+enum class ScriptOp { kSeed, kWait, kDown, kUp, kTap, kHold, kScreenshot, kDump, kExpect, kQuit, kWarp, kSet, kNewGame };
 
 constexpr int kMaxScriptText = 256;
 
@@ -16,7 +16,8 @@ struct ScriptCommand {
     ScriptOp op = ScriptOp::kQuit;
     int line = 0;              // line number in the script, from 1
     int key = 0;               // scan code of down, up, tap, hold
-    std::int64_t number = 0;   // seed, frames of wait and hold, value of expect and set, room of warp
+    std::int64_t number = 0;   // seed, frames of wait and hold, value of expect and set, room of warp,
+                               // character of newgame (1 male, 2 female)
     int x = 0;                 // where warp lands the player
     int y = 0;
     char text[kMaxScriptText] = {};  // the path, or the state name of expect and set

@@ -150,15 +150,15 @@ void PlaceAtArrival(const MapState& mapState, Player& player) {
     player.prevY = player.y;
 }
 
-void EnterMap(MapState& mapState, EnemyTable& enemies) {
+void EnterMap(MapState& mapState, EnemyTable& enemies, Npc (&npcs)[kNpcCount]) {
     LoadMap(mapState);
-    // The characters and the thirty gimmicks are placed from the new layers
-    // here as their records join the game: PlaceNpcs before the enemies, then
-    // PlaceGimmicks for gimmick numbers 0..29 after them.
+    PlaceNpcs(mapState, npcs);
+    // The thirty gimmicks are placed from the new layers here as their records
+    // join the game: PlaceGimmicks for gimmick numbers 0..29 after the enemies.
     SpawnEnemies(mapState, enemies);
 }
 
-void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies) {
+void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies, Npc (&npcs)[kNpcCount]) {
     if (mapState.changePending == 0) {
         return;
     }
@@ -168,7 +168,7 @@ void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable
     player.stepX = 0;
     player.stepY = 0;
     player.moving = 0;
-    EnterMap(mapState, enemies);
+    EnterMap(mapState, enemies, npcs);
     // Until the gimmick states join the game neither room puzzle counts as done.
     PlayRoomMusic(bgm, mapState.mapId, mapState.previousMapId, 0, 0);
     if (PendingWarp.state == kWarpLanding) {

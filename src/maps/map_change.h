@@ -7,6 +7,7 @@
 #include "combat/player.h"
 #include "enemies/enemy.h"
 #include "maps/map_state.h"
+#include "story/npc.h"
 
 // Exit directions, the mapOut value under the player when the exit is taken.
 constexpr int kExitUp = 0;
@@ -38,7 +39,7 @@ bool MapChangeFadesMusic(int mapId, int previousMapId);
 
 // The first step of every world update: carries out a pending change. The room
 // is entered, its music chosen, and the player placed beyond the arrival cell.
-void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies);
+void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies, Npc (&npcs)[kNpcCount]);
 
 // Puts the player at the arrival cell of the room just left plus the recorded
 // offset, in the room now loaded; a room without such a cell leaves it in place.
@@ -48,5 +49,6 @@ void PlaceAtArrival(const MapState& mapState, Player& player);
 // to right within the room's size; false when none does.
 bool FindMapNumCell(const MapState& mapState, int value, int& column, int& row);
 
-// Loads the room mapState.mapId and places what stands in it.
-void EnterMap(MapState& mapState, EnemyTable& enemies);
+// Loads the room mapState.mapId and places what stands in it: the characters
+// who live there, then its enemies.
+void EnterMap(MapState& mapState, EnemyTable& enemies, Npc (&npcs)[kNpcCount]);

@@ -51,3 +51,29 @@ struct Npc {
 
 // The start values of character kind (0..2); other kinds change nothing.
 void InitNpc(Npc& npc, int kind);
+
+struct MapState;
+struct Player;
+struct SpriteSheet;
+
+// On every room entry, after the map is loaded, and when a scene rebuilds a
+// room: nobody is present, then each character that the room's mapNpc layer
+// places and that lives in this room stands on its cell (a later cell wins),
+// turned by the mapAngle layer. A mapNpc value above 2 places nobody.
+void PlaceNpcs(const MapState& mapState, Npc (&npcs)[kNpcCount]);
+
+// Every frame: the cell shown, from the pose, the standing facing or the walk.
+void AnimateNpc(Npc& npc);
+
+// Whether the player touches one side of the character's body and faces it
+// (contact is exact: the player's edge on the pixel next to the body). Turns the
+// character toward the player. 1 player below, 2 above, 3 right, 4 left; 0 none.
+int FacePlayer(const Player& player, Npc& npc);
+
+// One frame of a scripted walk, one tile at a time with both axes together and
+// no collision; 1 in the frame the character stands on the target, turned to
+// finalFacing. speed divides 32.
+int WalkNpcTo(Npc& npc, int targetX, int targetY, int speed, int finalFacing);
+
+// Once per drawn frame, after the player; nothing unless present.
+void DrawNpc(Npc& npc, const SpriteSheet* characterSheets, int sheetCount);

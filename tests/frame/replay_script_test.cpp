@@ -216,6 +216,9 @@ TEST(ReplayScriptTest, WarpAndSetTakeTheirArgumentsAndRefuseWhatTheyCannotDo) {
     EXPECT_EQ(command.op, ScriptOp::kSet);
     EXPECT_STREQ(command.text, "enemy.8.alert");
     EXPECT_EQ(command.number, -5);
+    ASSERT_TRUE(ParseScriptLine("newgame female", 5, &command, &hasCommand, error, sizeof error)) << error;
+    EXPECT_EQ(command.op, ScriptOp::kNewGame);
+    EXPECT_EQ(command.number, 2);
 
     struct Case {
         const char* line;
@@ -232,6 +235,8 @@ TEST(ReplayScriptTest, WarpAndSetTakeTheirArgumentsAndRefuseWhatTheyCannotDo) {
         {"set enemy.9.alert 1", "cannot be set"},
         {"set player.hp", "missing an argument"},
         {"set player.hp lots", "set needs an integer"},
+        {"newgame boy", "newgame needs male or female"},
+        {"newgame", "missing an argument"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ParseScriptLine(c.line, 1, &command, &hasCommand, error, sizeof error)) << c.line;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/frame_loop.h"
+#include "frame/replay.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
 #include "platform/gamepad_keys.h"
@@ -52,6 +53,7 @@ protected:
         ASSERT_EQ(SetVirtualGamepadButton(pad, kPadSouth, 1), 0);
         Frames(1);
         ASSERT_EQ(GameMode, kGameModePlaying);
+        StartGameAfterOpening(*game, 1);  // the opening scene is not what these tests are about
         SetVirtualGamepadButton(pad, kPadSouth, 0);
         Frames(1);
     }

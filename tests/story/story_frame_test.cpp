@@ -5,6 +5,7 @@
 
 #include "frame/frame_loop.h"
 #include "frame/game_start.h"
+#include "frame/replay.h"
 #include "frame/mode_flags.h"
 #include "platform/kit_fixture.h"
 
@@ -20,8 +21,7 @@ protected:
         HeadlessKitTest::SetUp();
         game = std::make_unique<GameState>();
         ResetGameState(*game, ResetForm::kStartUp);
-        GameMode = kGameModePlaying;
-        FadeMode = 0;
+        StartGameAfterOpening(*game, 1);
     }
     void TearDown() override {
         FadeMode = 0;
