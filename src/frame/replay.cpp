@@ -6,7 +6,7 @@
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
 #include "maps/map_change.h"
-#include "menus/new_game_stand_in.h"
+#include "story/scenes.h"
 #include "platform/kit.h"
 
 #include <cinttypes>

@@ -2,7 +2,6 @@
 
 #include "frame/mode_flags.h"
 #include "menus/menu_drawing.h"
-#include "menus/opening_stand_in.h"
 #include "menus/save_pages.h"
 #include "platform/key_codes.h"
 #include "saves/save_game.h"
@@ -33,8 +32,8 @@ void TitleMainPage(MenuState& titleMenu, Player& player, const FontSlot (&fonts)
     const int chosen = titleMenu.cursors[kTitleMainPage];
     if (ConfirmPressed()) {
         if (chosen == kNewGame) {
+            // The opening scene, waiting in every fresh game state, runs at once.
             GameMode = kGameModePlaying;
-            PlaceAtOpeningEnd(player);
         } else if (chosen == kContinue) {
             // The load page's five entries count from now on, so that its cursor,
             // set next, survives this frame's wrap.

@@ -4,6 +4,10 @@
 #include "maps/camera.h"
 #include "story/scene_steps.h"
 
+// Where the opening leaves the player: in the entrance hall, inside the door.
+constexpr int kOpeningEndX = 288;
+constexpr int kOpeningEndY = 608;
+
 void OpeningScene(SceneSteps& s);                // 0
 void GreatHallScene(SceneSteps& s);              // 1
 void CarabosseLeavesGaugauScene(SceneSteps& s);  // 2

@@ -43,13 +43,13 @@ void OpeningScene(SceneSteps& s) {
     s.Until([&] { return BookStep(w.bookRunner, kBookLetter); });
     s.For(20, [&](int) { s.Mode(1); });
     s.Until([&] {
-        const int arrived = PanFocus(GameCamera, 4, 288, 608);
+        const int arrived = PanFocus(GameCamera, 4, kOpeningEndX, kOpeningEndY);
         if (arrived == 1) s.Sound(kSoundDoor);
         return arrived;
     });
     s.Until([&] {
         player.alive = 1;
-        return WalkPlayerTo(2, player, 288, 608, FacingUp);
+        return WalkPlayerTo(2, player, kOpeningEndX, kOpeningEndY, FacingUp);
     });
     s.Wait(20);
     s.Once([&] {
