@@ -59,6 +59,11 @@ seed() {
 # a layer's rows) fits in a couple of kilobytes, and short inputs run faster.
 max_len() { case "$1" in map_reader) echo 2048 ;; save_slot) echo 8200 ;; *) echo 4096 ;; esac; }
 
+# Flags of one target: the slot reader writes a line for every slot it
+# refuses, so its output is closed (libFuzzer's own and the sanitizers' reports
+# still show).
+target_flags() { case "$1" in save_slot) echo -close_fd_mask=2 ;; esac; }
+
 # A small quarantine: the readers free and allocate one buffer a run, and the
 # default 256 MiB quarantine makes every run fault in fresh pages.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
@@ -72,7 +77,7 @@ for target in "${targets[@]}"; do
     result=0
     build-fuzz/fuzz_"$target" "build-fuzz/corpus/$target" -artifact_prefix="$findings/" \
         -dict="tools/fuzz/$target.dict" -max_len="$(max_len "$target")" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-        "${limit[@]}" > "build-fuzz/$target.log" 2>&1 || result=$?
+        $(target_flags "$target") "${limit[@]}" > "build-fuzz/$target.log" 2>&1 || result=$?
     grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==ERROR|SUMMARY)' \
         "build-fuzz/$target.log" || true
     if [ "$result" -ne 0 ] || ls "$findings"/* > /dev/null 2>&1; then

@@ -30,9 +30,17 @@ void Check(bool holds) {
 
 }  // namespace
 
+// The system libraries keep caches of their own for the life of the process
+// (font matching, the desktop bus), which the leak check of each run would
+// report; the game's own allocations are still checked.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A signal that ends the run must reach libFuzzer, not become a closed
+    // window that the next frame would take for a failure of the load.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     KitOptions options;
     options.headless = true;
     SetKitOptions(options);
