@@ -25,8 +25,7 @@ bool ConfirmPressed() { return KeyPressed(kKeySpace) || KeyPressed(kKeyEnter); }
 
 }  // namespace
 
-void TitleMainPage(MenuState& titleMenu, Player& player, const FontSlot (&fonts)[kFontCount],
-                   SaveSlot (&saveSlots)[kSaveSlotCount]) {
+void TitleMainPage(MenuState& titleMenu, const FontSlot (&fonts)[kFontCount], SaveSlot (&saveSlots)[kSaveSlotCount]) {
     titleMenu.entryCount = kWordCount;
     for (int i = 0; i < kWordCount; ++i) SetMenuEntry(titleMenu, i, kWords[i]);
     const int chosen = titleMenu.cursors[kTitleMainPage];
@@ -69,7 +68,7 @@ void TitleStep(const FontSlot (&fonts)[kFontCount], MenuState& titleMenu, Player
     if (titleMenu.currentPage == kTitleLoadPage) {
         LoadPage(fonts, titleMenu, player, items, skills, saveSlots, kTitleLoad);
     } else {
-        TitleMainPage(titleMenu, player, fonts, saveSlots);
+        TitleMainPage(titleMenu, fonts, saveSlots);
     }
     MoveMenuCursor(titleMenu);
     if (titleMenu.currentPage != kTitleLoadPage) return;

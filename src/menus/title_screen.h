@@ -20,5 +20,4 @@ void TitleStep(const FontSlot (&fonts)[kFontCount], MenuState& titleMenu, Player
 // lit from behind. Space or Enter: "NewGame" starts play, "Continue" reads the
 // slots and opens the load page on the slot saved last, "Exit" ends the program
 // after this frame.
-void TitleMainPage(MenuState& titleMenu, Player& player, const FontSlot (&fonts)[kFontCount],
-                   SaveSlot (&saveSlots)[kSaveSlotCount]);
+void TitleMainPage(MenuState& titleMenu, const FontSlot (&fonts)[kFontCount], SaveSlot (&saveSlots)[kSaveSlotCount]);
