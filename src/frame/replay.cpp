@@ -92,6 +92,9 @@ void FlushWait(ReplayRecorder& recorder) {
 }  // namespace
 
 void StartGameAfterOpening(GameState& game, int character) {
+    // An opening already under way ends where it stands.
+    InitScriptRunner(game.messageRunner, kRunnerMessage);
+    InitScriptRunner(game.bookRunner, kRunnerBook);
     EventScene& opening = game.events[0];
     opening.state = kSceneFinished;
     opening.done = 1;
