@@ -6,6 +6,7 @@
 #include "frame/frame_loop.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
+#include "frame/replay.h"
 #include "maps/map_change.h"
 #include "platform/kit_fixture.h"
 
@@ -28,7 +29,7 @@ protected:
         ResetGameState(*game, ResetForm::kStartUp);
         ResetRequest = 0;
         LoadPending = 0;
-        GameMode = kGameModePlaying;
+        StartGameAfterOpening(*game, 1);
     }
     void TearDown() override { GameMode = kGameModeTitle; }
 
