@@ -79,11 +79,17 @@ bool MakeFolders(const char* path) {
     return IsFolder(path);
 }
 
-// The user's folder with its "/" at the end, or nullptr.
+// The user's folder with its "/" at the end, or nullptr. Found once for each
+// value of VELMORA_USER_DIR, so a change of the variable (a test's own scratch
+// folder) is followed whatever looked for the folder before.
 const char* UserFolder() {
     static char folder[kMaxKitPath] = "";
-    if (folder[0] != '\0') return folder;
+    static char foundFor[kMaxKitPath] = "";
     const char* chosen = std::getenv("VELMORA_USER_DIR");
+    const char* source = chosen != nullptr ? chosen : "";
+    if (folder[0] != '\0' && std::strcmp(foundFor, source) == 0) return folder;
+    folder[0] = '\0';
+    if (std::snprintf(foundFor, sizeof foundFor, "%s", source) >= static_cast<int>(sizeof foundFor)) return nullptr;
     if (chosen != nullptr && chosen[0] != '\0') {
         if (!WithSlash(chosen, folder, sizeof folder) || !MakeFolders(folder)) {
             folder[0] = '\0';
