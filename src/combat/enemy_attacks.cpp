@@ -73,7 +73,7 @@ void HitPlayer(Player& player, const Effect& effect, const Enemy& enemy) {
     if (effect.remaining <= 0 || player.hp <= 0 || player.hurtTimer > 0 || enemy.hp <= 0) return;
     player.hp -= effect.damage;
     player.hurtTimer = effect.hitStun;
-    RequestSoundOnce(player.sounds, 15);  // "data/se/damage3.ogg"
+    RequestSoundOnce(player.sounds, kPlayerHurtSound);
 }
 
 // One frame of a shot flying outward at a fixed angle, 4 pixels a frame, hurting the player it meets.

@@ -42,13 +42,6 @@ void CentreOnPlayerBody(Effect& effect, const Player& player) {
     effect.y = (player.drawHeight - effect.drawHeight) / 2 + player.drawY;
 }
 
-void RequestDarknessChange(int target) {
-    if (DarknessChanging == 1 || DarknessTarget == target) return;
-    DarknessTarget = target;
-    DarknessFrames = kDarknessFrames;
-    DarknessChanging = 1;
-}
-
 }  // namespace
 
 void RunEnemyAttack8(Enemy& enemy, EffectGroup& group, Player& player) {
@@ -86,7 +79,7 @@ void RunEnemyAttack8(Enemy& enemy, EffectGroup& group, Player& player) {
         }
         CentreOnPlayerBody(eye, player);
         eye.remaining = eye.total;
-        RequestDarknessChange(kSwordRingDarkness);
+        RequestDarkness(kSwordRingDarkness, kDarknessFrames);
         RequestSoundOnce(enemy.sounds, kSoundEvilEye, kSoundModeOnceCut, 3 * eye.total);
         return;
     }
@@ -127,7 +120,7 @@ void RunEnemyAttack8(Enemy& enemy, EffectGroup& group, Player& player) {
         CentreOnPlayerBody(eye, player);
         AdvanceAnimator(eyeAnim);
         eye.remaining -= 1;
-        if (eye.remaining == kEyeLiftsDarknessAt) RequestDarknessChange(0);
+        if (eye.remaining == kEyeLiftsDarknessAt) RequestDarkness(0, kDarknessFrames);
     }
 }
 

@@ -11,6 +11,8 @@ constexpr int kPlayerCharacterCount = 3;  // 0 none chosen yet, 1 male, 2 female
 constexpr int kPlayerCellCount = 24;
 
 constexpr int kPlayerDeathSound = 28;  // "data/se/bubble_player.ogg"
+constexpr int kPlayerHurtSound = 15;   // "data/se/damage3.ogg", whatever hurts the player
+constexpr int kPlayerHurtFrames = 40;  // protection after an enemy's body or bite
 constexpr int kBubbleSheet = 35;
 constexpr int kRegenInterval = 55;     // frames between magic regeneration ticks
 constexpr int kRegenStanding = 3;

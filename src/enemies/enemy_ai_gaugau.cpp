@@ -36,8 +36,6 @@ constexpr int kBarkFrames = 19;
 constexpr int kAfterAttackFrames = 180;
 
 constexpr int kBiteSound = 14;        // "data/se/kick.ogg"
-constexpr int kPlayerHurtSound = 15;  // "data/se/damage3.ogg"
-constexpr int kPlayerHurtFrames = 40;
 
 int FacePlayer(const Enemy& enemy, const Player& player) { return player.x > enemy.x ? 1 : 0; }
 
@@ -80,9 +78,7 @@ void Bite(Enemy& enemy, Player& player) {
     const int biteY = enemy.y - 32;
     if (player.hp > 0 && PlayerInBox(player, biteX, biteY) == 1 && frame > kBiteHarmlessFrames &&
         player.hurtTimer <= 0) {
-        player.hp -= kBiteDamage;
-        player.hurtTimer = kPlayerHurtFrames;
-        RequestSoundOnce(player.sounds, kPlayerHurtSound);
+        HurtPlayerByTouch(player, kBiteDamage);
     }
     frame += 1;
 }

@@ -1,5 +1,6 @@
 #include "enemies/enemy_update.h"
 
+#include "combat/frame_table.h"
 #include "maps/collision.h"
 #include "maps/tile_layers.h"
 
@@ -8,19 +9,6 @@ namespace {
 constexpr int kAvoidExits = 1;
 
 int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
-
-// The direction base of a step, or -1 for no step.
-int WalkBaseOf(int stepX, int stepY) {
-    if (stepX < 0 && stepY < 0) return FacingUpLeft;
-    if (stepX < 0 && stepY > 0) return FacingDownLeft;
-    if (stepX > 0 && stepY < 0) return FacingUpRight;
-    if (stepX > 0 && stepY > 0) return FacingDownRight;
-    if (stepX < 0) return FacingLeft;
-    if (stepX > 0) return FacingRight;
-    if (stepY < 0) return FacingUp;
-    if (stepY > 0) return FacingDown;
-    return -1;
-}
 
 void EndPull(Enemy& enemy) {
     enemy.pulled = 0;
@@ -87,7 +75,7 @@ void AnimateEnemy(Enemy& enemy) {
     }
     if (enemy.animMode == kAnimHold) return;
     enemy.mirrored = 0;
-    const int base = WalkBaseOf(enemy.stepX, enemy.stepY);
+    const int base = FacingOfDirection(enemy.stepX, enemy.stepY, -1);  // -1: no step
     if (base < 0) return;
     enemy.animTick += 1;
     enemy.facingBase = base;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kPlayerHurtFrames = 40;
-constexpr int kPlayerHurtSound = 15;  // "data/se/damage3.ogg"
 constexpr int kEnemyDeathSound = 27;  // "data/se/bubble_enemy.ogg"
 
 constexpr int kAttackFire = 7;
@@ -100,7 +98,11 @@ void ApplyContactDamage(const Enemy& enemy, Player& player) {
         return;
     }
     // A harmless toucher still gives the player its protection frames.
-    player.hp -= enemy.contactDamage;
+    HurtPlayerByTouch(player, enemy.contactDamage);
+}
+
+void HurtPlayerByTouch(Player& player, int damage) {
+    player.hp -= damage;
     player.hurtTimer = kPlayerHurtFrames;
     RequestSoundOnce(player.sounds, kPlayerHurtSound);
 }

@@ -25,6 +25,9 @@ void UpdateEnemies(Enemy (&slots)[kEnemySlotCount], Player& player, const StormA
 void UpdateAlert(Enemy& enemy, const Player& player);
 void MoveEnemy(Enemy& enemy, const Player& player, const StormArea& storm);
 void ApplyContactDamage(const Enemy& enemy, Player& player);
+// An enemy's body or bite hurts the player: the damage, 40 frames of
+// protection and the hurt sound.
+void HurtPlayerByTouch(Player& player, int damage);
 void AnimateEnemy(Enemy& enemy);
 
 // Once per drawn frame for each present enemy, with the orange tint while hurt.
