@@ -190,8 +190,9 @@ void OpenChoice(ScriptRunner& runner) {
         runner.choosing = 1;
         return;
     }
-    // A block with no option offers nothing: reading goes on after its end line.
-    NextLine(runner);
+    // A block with no option offers nothing: reading goes on after its end line
+    // (a block that runs to the end of the text has none to pass).
+    if (runner.line < ReadableLines(runner.lineCount)) NextLine(runner);
 }
 
 int StepTag(ScriptRunner& runner, int* result) {

@@ -7,8 +7,8 @@
 #
 #   tools/fuzz/run.sh [--time SECONDS | --runs N] [TARGET...]
 #
-# TARGET is map_reader, text_file or save_slot (default: all, one after the
-# other).
+# TARGET is map_reader, text_file, save_slot or script_runner (default: all,
+# one after the other).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -21,11 +21,11 @@ while [ $# -gt 0 ]; do
         --time) limit=(-max_total_time="$2"); shift 2 ;;
         --runs) limit=(-runs="$2"); shift 2 ;;
         -h|--help) usage; exit 0 ;;
-        map_reader|text_file|save_slot) targets+=("$1"); shift ;;
+        map_reader|text_file|save_slot|script_runner) targets+=("$1"); shift ;;
         *) echo "run.sh: unknown argument '$1'" >&2; usage >&2; exit 2 ;;
     esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(map_reader text_file save_slot)
+[ ${#targets[@]} -gt 0 ] || targets=(map_reader text_file save_slot script_runner)
 
 cmake -S tools/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 cmake --build build-fuzz -j2 > /dev/null
@@ -48,6 +48,17 @@ seed() {
             done ;;
         # Slot files: the seeds above and the kept inputs below.
         save_slot) ;;
+        script_runner)
+            # Three header bytes pick the runner, the label and the ending
+            # roll's wait; four key bytes follow (Space; nothing; Down with
+            # Enter; Left), then a script of the game's or the tests'.
+            for file in data/text/*.txt tests/fixtures/text/*/*.txt tests/fixtures/story/*.txt; do
+                [ -f "$file" ] || continue
+                for header in '\000' '\001' '\002' '\014' '\055' '\106'; do
+                    { printf "$header"'\005\004\001\000\022\040'; cat "$file"; } \
+                        > "$corpus/$(printf '%s' "$header" | tr -d '\\')-$(echo "$file" | tr / _)"
+                done
+            done ;;
     esac
     if [ -d "tests/fixtures/fuzz/$target" ]; then cp tests/fixtures/fuzz/"$target"/* "$corpus"/; fi
 }
@@ -57,7 +68,7 @@ seed() {
 # name or a tag it has not already seen.
 # Inputs are kept short: the readers' structure (a size line, tile-sheet lines,
 # a layer's rows) fits in a couple of kilobytes, and short inputs run faster.
-max_len() { case "$1" in map_reader) echo 2048 ;; save_slot) echo 8200 ;; *) echo 4096 ;; esac; }
+max_len() { case "$1" in map_reader) echo 2048 ;; save_slot) echo 8200 ;; script_runner) echo 8192 ;; *) echo 4096 ;; esac; }
 
 # Flags of one target: the slot reader writes a line for every slot it
 # refuses, so its output is closed (libFuzzer's own and the sanitizers' reports
