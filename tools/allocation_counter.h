@@ -2,9 +2,10 @@
 // aligned allocations, and so operator new), whoever makes them: the game, SDL
 // and its libraries. Include it in exactly one file of a program.
 //
-// In a build with AddressSanitizer the count comes from the sanitizer's
-// allocation hook; otherwise this file stands in for the C library's allocation
-// functions and forwards to them.
+// In a build with AddressSanitizer or ThreadSanitizer the count comes from the
+// sanitizer's allocation hook (the sanitizer owns malloc there, and a second
+// stand-in would break its start-up); otherwise this file stands in for the C
+// library's allocation functions and forwards to them.
 #pragma once
 
 #include <atomic>
@@ -13,7 +14,7 @@
 
 inline std::atomic<std::uint64_t> HeapAllocations{0};
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 
 // From the sanitizer's runtime (its header is not always installed).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
