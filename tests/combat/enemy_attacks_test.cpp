@@ -33,6 +33,53 @@ protected:
     }
 };
 
+TEST_F(EnemyAttackTest, HitPlayerNeedsOverlapALiveEffectAndLivingSides) {
+    struct Case {
+        const char* name;
+        double effectX, effectY;
+        int remaining, playerHp, hurtTimer, casterHp;
+        bool hurts;
+    };
+    // The player's box covers 320..351 on both axes; the effect's 16 x 16.
+    const Case cases[] = {
+        {"hit", 330.0, 330.0, 5, 100, 0, 10, true},
+        {"last pixels meet, left", 305.0, 330.0, 5, 100, 0, 10, true},
+        {"one pixel apart, left", 304.0, 330.0, 5, 100, 0, 10, false},
+        {"last pixels meet, right", 351.0, 330.0, 5, 100, 0, 10, true},
+        {"one pixel apart, right", 352.0, 330.0, 5, 100, 0, 10, false},
+        {"last pixels meet, top", 330.0, 305.0, 5, 100, 0, 10, true},
+        {"one pixel apart, top", 330.0, 304.0, 5, 100, 0, 10, false},
+        {"last pixels meet, bottom", 330.0, 351.0, 5, 100, 0, 10, true},
+        {"one pixel apart, bottom", 330.0, 352.0, 5, 100, 0, 10, false},
+        {"effect idle", 330.0, 330.0, 0, 100, 0, 10, false},
+        {"player dead", 330.0, 330.0, 5, 0, 0, 10, false},
+        {"player hurt", 330.0, 330.0, 5, 100, 1, 10, false},
+        {"caster dead", 330.0, 330.0, 5, 100, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enemy& caster = PlaceEnemy(0, kKindQueen, 100, 100);
+        caster.hp = c.casterHp;
+        ResetPlayer(player);
+        MovePlayerTo(kPlayerX, kPlayerY);
+        player.hp = c.playerHp;
+        player.hurtTimer = c.hurtTimer;
+        Effect shot;
+        SetUpEffect(shot, 7, EffectSide::kEnemy);
+        shot.x = c.effectX;
+        shot.y = c.effectY;
+        shot.hitWidth = 16;
+        shot.hitHeight = 16;
+        shot.damage = 7;
+        shot.hitStun = 30;
+        shot.remaining = c.remaining;
+        HitPlayer(player, shot, caster);
+        EXPECT_EQ(player.hp, c.hurts ? c.playerHp - 7 : c.playerHp);
+        EXPECT_EQ(player.hurtTimer, c.hurts ? 30 : c.hurtTimer);
+        EXPECT_EQ(player.sounds[kPlayerHurtSound].active, c.hurts ? 1 : 0);
+    }
+}
+
 TEST_F(EnemyAttackTest, ARedBurstRequestedWhileTheLastOneFliesIsDropped) {
     Enemy& queen = PlaceEnemy(0, kKindQueen, 200, 200);
     queen.attackRequest[7] = 1;

@@ -336,3 +336,98 @@ TEST_F(EnemyUpdateTest, ANewlyRaisedAlertWakesTheRoomsOtherPieces) {
     EXPECT_EQ(slots[1].alert, 0);
     EXPECT_EQ(slots[4].alert, 0);
 }
+
+// Each kind's behaviour raises its own attack through the update: an alerted
+// enemy in its shooting phase asks for the attack its kind throws; the chasers
+// ask for none; Carabosse acts only while alerted.
+TEST_F(EnemyUpdateTest, EachKindRaisesItsOwnAttackThroughTheUpdate) {
+    struct Case {
+        int kind;
+        int alert;
+        int attack;  // the request raised, 0 for none
+    };
+    const Case cases[] = {
+        {kKindQueen, 1, 7},     {kKindBishop, 1, 7}, {kKindRook, 1, 7},
+        {kKindRedBeetle, 1, 11}, {kKindBeetle, 1, 11}, {kKindPawn, 1, 10},
+        {kKindCarabosse, 1, 8},  {kKindCarabosse, 0, 0},
+        {kKindRat, 1, 0},   {kKindKnight, 1, 0}, {kKindKing, 1, 0}, {kKindButterfly, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " alert " << c.alert);
+        for (Enemy& enemy : slots) ResetEnemySlot(enemy);
+        slots[0] = MakeEnemy(c.kind, 320, 320);
+        Enemy& enemy = slots[0];
+        enemy.alert = c.alert;
+        enemy.alertGain = 0;
+        if (c.attack != 0 || c.kind == kKindCarabosse) {
+            // The shooting phase (a spell: attack 8's phase), just come from a walk.
+            enemy.aiPhase = 2;
+            enemy.lastAiPhase = 2;
+        }
+        Updates(1);
+        for (int k = 0; k < kAttackRequestCount; ++k) {
+            EXPECT_EQ(enemy.attackRequest[k], k == c.attack && c.attack != 0 ? 1 : 0) << "attack " << k;
+        }
+        if (c.kind == kKindCarabosse && c.alert == 0) {
+            EXPECT_EQ(enemy.aiPhase, 2) << "asleep, Carabosse's routine does not run";
+            EXPECT_EQ(enemy.aiCounter[0], 0);
+        }
+    }
+}
+
+// An enemy's hurt time runs down one a frame, so the next hit can land.
+TEST_F(EnemyUpdateTest, TheHurtTimeRunsDownOneAnUpdate) {
+    slots[0] = MakeEnemy(kKindKing, 320, 320);
+    slots[0].hurtTimer = 3;
+    Updates(1);
+    EXPECT_EQ(slots[0].hurtTimer, 2);
+    Updates(2);
+    EXPECT_EQ(slots[0].hurtTimer, 0);
+    Updates(1);
+    EXPECT_EQ(slots[0].hurtTimer, 0);
+}
+
+// Neither a chase step nor the storm's drag takes an enemy onto an exit cell
+// leading down, left or right (an exit leading up, value 0, does not stop them).
+TEST_F(EnemyUpdateTest, EnemiesNeverStepOrAreDraggedOntoAnExit) {
+    SetCell(TileLayers[kMapOut], 10 * kGridSize + 11, 3);  // an exit to the right at (352, 320)
+    slots[0] = MakeEnemy(kKindRat, 320, 320);
+    slots[0].alert = 300;
+    player = MakePlayer(448, 320);
+    auto onExit = [](const Enemy& enemy) { return enemy.x + enemy.boxWidth > 352 && enemy.x < 384 &&
+                                                  enemy.y + enemy.boxHeight > 320 && enemy.y < 352; };
+    for (int i = 0; i < 120; ++i) {
+        Updates(1);
+        ASSERT_FALSE(onExit(slots[0])) << "update " << i << " at " << slots[0].x << ", " << slots[0].y;
+    }
+    slots[1] = MakeEnemy(kKindKing, 320, 384);
+    slots[1].pulled = 1;
+    slots[1].pullTargetX = 352;
+    slots[1].pullTargetY = 320;
+    for (int i = 0; i < 64; ++i) {
+        UpdateEnemies(slots, player, StormArea{352, 320, 32, 32, 30});
+        ASSERT_FALSE(onExit(slots[1])) << "drag " << i << " at " << slots[1].x << ", " << slots[1].y;
+    }
+}
+
+// The burst lasts 24 frames (five cells at 0.2, one short); the butterfly's
+// larger burst is centred on its box as the others are.
+TEST_F(EnemyUpdateTest, DeathBurstsLast24FramesCentredOnTheBox) {
+    struct Case {
+        int kind;
+        int width;
+    };
+    for (const Case& c : {Case{kKindRat, 96}, Case{kKindButterfly, 0}}) {
+        SCOPED_TRACE(c.kind);
+        slots[0] = MakeEnemy(c.kind, 320, 320);
+        slots[0].hp = 0;
+        Updates(1);
+        const Animator& burst = slots[0].deathAnim;
+        EXPECT_EQ(burst.total, 24);
+        EXPECT_EQ(burst.remaining, 24);
+        if (c.width != 0) EXPECT_EQ(burst.width, c.width);
+        EXPECT_EQ(burst.x, 320 + (32 - burst.width) / 2);
+        EXPECT_EQ(burst.y, 320 + (32 - burst.height) / 2);
+        if (c.kind == kKindButterfly) EXPECT_GT(burst.width, 96) << "the butterfly's burst is the larger one";
+    }
+}

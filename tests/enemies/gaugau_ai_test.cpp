@@ -135,3 +135,27 @@ TEST(GaugauAiTest, HurtReactionAndPoseAttacks) {
     };
     for (const GaugauCase& c : cases) RunCase(c);
 }
+
+// Turned right (mirrored) Gaugau bites the cell to his right, and the bite's
+// eighth frame asks for the kick sound.
+TEST(GaugauAiTest, BitesOnTheSideHeFacesWithTheKickSound) {
+    for (int mirrored : {0, 1}) {
+        for (int side : {-32, 32}) {
+            SCOPED_TRACE(testing::Message() << "mirrored " << mirrored << " player at " << side);
+            Enemy enemy = MakeEnemy(kKindGaugau, kGaugauX, kGaugauY);
+            enemy.aiPhase = enemy.lastAiPhase = 2;
+            const int counters[5] = {60, 10, 1, 7, 0};
+            for (int i = 0; i < 5; ++i) enemy.aiCounter[i] = counters[i];
+            enemy.mirrored = mirrored;
+            Player player = MakePlayer(kGaugauX + side, kGaugauY);
+            GaugauAi(enemy, player);
+            const bool faced = (side > 0) == (mirrored == 1);
+            EXPECT_EQ(player.hp, faced ? 80 : 100);
+            EXPECT_EQ(player.hurtTimer, faced ? kPlayerHurtFrames : 0);
+            EXPECT_EQ(player.sounds[kPlayerHurtSound].active, faced ? 1 : 0);
+            EXPECT_EQ(enemy.sounds[14].active, 0) << "the kick sounds at frame 8";
+            GaugauAi(enemy, player);
+            EXPECT_EQ(enemy.sounds[14].active, 1);
+        }
+    }
+}

@@ -88,6 +88,17 @@ TEST_F(FrameLoopTest, TheResetFrameNeitherDrawsNorCopiesTheKeys) {
     EXPECT_TRUE(KeyPressed(kKeyLeftShift));
 }
 
+TEST_F(FrameLoopTest, AResetEndsACastPoseSoThePlayerIsNotLeftFrozen) {
+    // A cast cut short never launches, and only a launch ends the pose.
+    GameMode = kGameModePlaying;
+    PlayerCasting = 1;
+    ResetRequest = 1;
+    Frame({});
+    EXPECT_EQ(ResetRequest, 0);
+    EXPECT_EQ(PlayerCasting, 0);
+    GameMode = kGameModeTitle;
+}
+
 TEST_F(FrameLoopTest, TheResetFrameDoesNotTestForQuitting) {
     GameMode = kGameModeQuit;
     ResetRequest = 1;

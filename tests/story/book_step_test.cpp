@@ -87,6 +87,24 @@ TEST_F(BookTest, TabOrEscapeClosesOnAnyPageAndSpaceClosesOnlyAfterE) {
     EXPECT_EQ(runner.waiting, 1);
 }
 
+// Either confirm key does what Space does: @l waits on the same page and the
+// next key types on after it, @p turns the page, the key after @e closes.
+TEST_F(BookTest, EnterConfirmsAsSpaceDoesAndLWaitsOnTheSamePage) {
+    for (int confirm : {kKeySpace, kKeyEnter}) {
+        SCOPED_TRACE(confirm);
+        Open({"*b", "one@ltwo@rthree@p", "*b2", "four@e"}, "b");
+        EXPECT_EQ(Page(), Rows_{"one"});
+        EXPECT_EQ(runner.clearAfterClick, 0);
+        EXPECT_EQ(Book({confirm}), 0);
+        EXPECT_EQ(Page(), (Rows_{"onetwo", "three"})) << "the page was kept";
+        EXPECT_EQ(Book({confirm}), 0);
+        EXPECT_EQ(Page(), Rows_{"four"});
+        EXPECT_EQ(Book(), 0) << "a held key is not a new press";
+        EXPECT_EQ(Book({confirm}), 1);
+        EXPECT_EQ(runner.active, 0);
+    }
+}
+
 TEST_F(BookTest, AFullTenthRowWaitsAsIfAPageEnded) {
     Open({"*b", std::string(410, 'x') + "y@e"}, "b");
     const Rows_ full = Page();

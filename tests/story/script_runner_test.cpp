@@ -82,6 +82,11 @@ const RunCase kRunCases[] = {
     {"an_ending_roll_row_never_splits_a_character", {"*s", Repeat("a", 48) + kA + "@e"}, kRunnerEndRoll, 0,
      {{"wait", {Repeat("a", 48), kA}}, {"click-ends", {}}}, 0},
     {"ending_roll_rows_end_at_r", {"*s", "ab@rcd@e"}, kRunnerEndRoll, 0, {{"wait", {"ab", "cd"}}, {"click-ends", {}}}, 0},
+    {"ending_roll_click_exp_hands_its_number_back", {"*s", "fin[click exp]9"}, kRunnerEndRoll, 0,
+     {{"wait", {"fin"}}, {"click-ends", {}}}, 9},
+    {"ending_roll_c_ends_at_once", {"*s", "ab@c", "never@e"}, kRunnerEndRoll, 0, {{"end", {}}}, 0},
+    {"ending_roll_a_full_page_waits_then_clears", {"*s", "a@rb@rc@rd@re@rf@rg@rh@ri@rj@rk@e"}, kRunnerEndRoll, 0,
+     {{"wait", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}}, {"wait", {"k"}}, {"click-ends", {}}}, 0},
     // Decided here: a run that reads past its last line keeps its text up until a
     // click, as at @e; with nothing on the page it ends at once.
     {"text_without_an_ending_waits_then_ends", {"*s", "abc"}, kRunnerMessage, 0,
