@@ -19,6 +19,7 @@
 #include "frame/mode_flags.h"
 #include "platform/key_codes.h"
 #include "platform/kit.h"
+#include "tool_data.h"
 #include "platform/shift_jis.h"
 #include "screen/fonts.h"
 #include "screen/interface_images.h"
@@ -325,10 +326,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!FindToolData("preview_text")) return 2;
     KitOptions kit;
     kit.headless = true;
     SetKitOptions(kit);
-    if (InitKit() != 0) return 2;
+    if (InitKit() != 0) {
+        std::fprintf(stderr, "preview_text: the kit cannot start\n");
+        return 2;
+    }
     for (int n = 0; n < kFontCount; ++n) CreateGameFont(n, preview.fonts[n]);
     for (int n = 0; n < kInterfaceImageCount; ++n) LoadInterfaceImage(n, preview.interfaceImages[n]);
     ResetPlayer(preview.player);

@@ -11,6 +11,7 @@
 #include "maps/room_drawing.h"
 #include "maps/tile_layers.h"
 #include "platform/kit.h"
+#include "tool_data.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,13 +38,22 @@ int main(int argc, char** argv) {
         std::printf("usage: render_room ROOM OUTPREFIX\nRenders room 0..10 into screen-sized PNG pieces.\n");
         return 2;
     }
+    if (!FindToolData("render_room")) return 2;
     KitOptions options;
     options.headless = true;
     SetKitOptions(options);
-    if (InitKit() != 0) return 2;
+    if (InitKit() != 0) {
+        std::fprintf(stderr, "render_room: the kit cannot start\n");
+        return 2;
+    }
     MapState state{};
     state.mapId = std::atoi(argv[1]);
     LoadMap(state);
+    if (state.width <= 0 || state.height <= 0) {
+        std::fprintf(stderr, "render_room: room %s has no map that loads\n", argv[1]);
+        EndKit();
+        return 1;
+    }
     const int columns = (state.width * kTileSize + 639) / 640;
     const int rows = (state.height * kTileSize + 479) / 480;
     for (int pieceRow = 0; pieceRow < rows; ++pieceRow) {

@@ -32,6 +32,11 @@ inline Player MakePlayer(int x, int y) {
 
 // Seeds the kit's generator so that RandomInt gives these (max, value) draws
 // next, in order: the behaviours' random choices, stubbed through the seed.
+//
+// Bound to the generator's exact sequence: the search finds a seed among the
+// first million for the generator as it is. A change to SeedRandom or RandomInt
+// that no seed up to then satisfies fails here by name; one that still finds a
+// seed finds another one, and the case still gets the draws it asks for.
 inline void SeedDraws(std::initializer_list<std::pair<int, int>> draws) {
     for (std::uint32_t seed = 0; seed < 1000000; ++seed) {
         SeedRandom(seed);
@@ -47,5 +52,6 @@ inline void SeedDraws(std::initializer_list<std::pair<int, int>> draws) {
             return;
         }
     }
-    ADD_FAILURE() << "no seed gives the draws asked for";
+    ADD_FAILURE() << "no seed below 1000000 gives the draws asked for: has the random generator "
+                     "(SeedRandom, RandomInt) changed its sequence? These tests search its seeds";
 }

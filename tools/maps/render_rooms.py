@@ -22,7 +22,10 @@ def main(argv):
     for room in rooms:
         prefix = os.path.join(out, f"piece_{room}")
         result = subprocess.run([os.path.join(build, "tools", "render_room"), str(room), prefix],
-                                capture_output=True, text=True, env=env, check=True)
+                                capture_output=True, text=True, env=env)
+        if result.returncode != 0:
+            sys.stderr.write(result.stderr or f"render_room failed for room {room}\n")
+            return 1
         columns, rows, width, height = map(int, result.stdout.split()[-4:])
         whole = Image.new("RGB", (width, height))
         for r in range(rows):
