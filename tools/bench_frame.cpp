@@ -308,7 +308,7 @@ std::string LoadAverage() {
     const char* third = std::strchr(line, ' ');
     third = third != nullptr ? std::strchr(third + 1, ' ') : nullptr;
     third = third != nullptr ? std::strchr(third + 1, ' ') : nullptr;
-    return third != nullptr ? std::string(line, third) : std::string(line);
+    return third != nullptr ? std::string(line, static_cast<std::size_t>(third - line)) : std::string(line);
 }
 
 // What a frame of a session was doing, for its worst frame.
