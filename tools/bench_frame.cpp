@@ -14,13 +14,19 @@
 // - the first appearance of effects, as a player meets them: frames at 60 a
 //   second from a cold start, the title, a while on the first screen, then the
 //   first cast of each skill; the worst frame of each cast is the one that
-//   first draws its sheets.
+//   first draws its sheets;
+// - a session as a player feels it (first of all): a fresh process with a sound
+//   device, timed from exec to its first presented frame, then paced frames
+//   with their present through the title, the first fade and the castle walk's
+//   room changes with their music; the main thread's processor time beside the
+//   wall time of every frame, the worst frame of each kind with what it was
+//   doing, and the load average of the machine.
 //
 // Times are also given as a share of the 16.7 ms a frame lasts at 60 frames a
 // second. The measurements with a sound device and the headless replay run in
 // fresh processes of this program, so that each starts cold.
 //
-//   bench_frame [--help]
+//   bench_frame [--help | --player [runs]]
 //
 // Run it from the project root, from a Release build; compare builds in one
 // sitting, as times move 10-20 % between runs on shared machines.
@@ -279,6 +285,174 @@ bool RunFirstEffects(const char* self, int waitFrames, double (&worst)[11], int*
     return std::sscanf(line + at, "%d", launched) == 1;
 }
 
+// Processor time of the calling thread so far; for the main thread, since exec.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double RealtimeMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+std::string LoadAverage() {
+    std::FILE* file = std::fopen("/proc/loadavg", "r");
+    if (file == nullptr) return "?";
+    char line[128] = {};
+    const bool read = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    if (!read) return "?";
+    const char* third = std::strchr(line, ' ');
+    third = third != nullptr ? std::strchr(third + 1, ' ') : nullptr;
+    third = third != nullptr ? std::strchr(third + 1, ' ') : nullptr;
+    return third != nullptr ? std::string(line, static_cast<std::size_t>(third - line)) : std::string(line);
+}
+
+// What a frame of a session was doing, for its worst frame.
+enum SessionKind { kKindTitle, kKindFade, kKindRoomChange, kKindPlaying, kSessionKindCount };
+constexpr const char* kSessionKindNames[kSessionKindCount] = {"title", "fade (first and later)",
+                                                              "room change (music starts)", "playing"};
+
+struct KindRecord {
+    int frames = 0;
+    double worstCpu = 0;
+    double worstWall = 0;
+    int worstFrame = -1;  // the frame of the worst processor time
+    int worstRoom = -1;
+};
+
+// A whole session as a player plays it, in a fresh process started by the
+// parent (argv[2]: the parent's clock just before it started this one, so
+// exec, the libraries' loading and start-up are all counted): the dummy video
+// and audio drivers (a real mixer and music streams), frames paced at 60 a
+// second with their present, one second on the title, then the castle walk
+// (the first fade, every room change with its music). Each frame's main-thread
+// processor time and wall time are taken; prints start-up, then per kind of
+// frame its count and worst frame, then the frames over 4 ms of processor time,
+// the first fade's worst frame and peak memory.
+int MeasureSession(int argc, char** argv) {
+    const double spawned = argc > 2 ? std::atof(argv[2]) : RealtimeMilliseconds();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (StartKit(false) != 0) return 1;
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    std::uint8_t keys[256] = {};
+    RunFrame(*game, keys);
+    const double startWall = RealtimeMilliseconds() - spawned;
+    const double startThread = ThreadCpuMilliseconds();
+    const double startProcess = CpuMilliseconds();
+    KindRecord kinds[kSessionKindCount];
+    int overBudget = 0;
+    int frameNumber = 0;
+    double firstFadeCpu = 0;
+    double firstFadeWall = 0;
+    bool fadeSeen = false;
+    bool firstFadeOver = false;
+    Clock::time_point next = Clock::now();
+    const auto frame = [&](const std::uint8_t* frameKeys) {
+        const int roomBefore = game->mapState.mapId;
+        const bool changeBefore = game->mapState.changePending == 1;
+        const bool fadeBefore = game->transition.active != 0;
+        const double cpuBegin = ThreadCpuMilliseconds();
+        const Clock::time_point begin = Clock::now();
+        RunFrame(*game, frameKeys);
+        const double wall = Milliseconds(Clock::now() - begin);
+        const double cpu = ThreadCpuMilliseconds() - cpuBegin;
+        const bool fade = fadeBefore || game->transition.active != 0;
+        SessionKind kind = kKindPlaying;
+        if (game->mapState.mapId != roomBefore || changeBefore) {
+            kind = kKindRoomChange;
+        } else if (fade) {
+            kind = kKindFade;
+        } else if (GameMode == kGameModeTitle) {
+            kind = kKindTitle;
+        }
+        if (fade && !firstFadeOver) {
+            fadeSeen = true;
+            firstFadeCpu = std::max(firstFadeCpu, cpu);
+            firstFadeWall = std::max(firstFadeWall, wall);
+        } else if (fadeSeen) {
+            firstFadeOver = true;
+        }
+        KindRecord& record = kinds[kind];
+        ++record.frames;
+        if (cpu > record.worstCpu) {
+            record.worstCpu = cpu;
+            record.worstFrame = frameNumber;
+            record.worstRoom = game->mapState.mapId;
+        }
+        record.worstWall = std::max(record.worstWall, wall);
+        overBudget += cpu > 4.0 ? 1 : 0;
+        ++frameNumber;
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    };
+    for (int i = 0; i < 60; ++i) frame(keys);
+    ReplaySession walk;
+    if (!StartWalk(&walk)) return 1;
+    while (PrepareReplayFrame(walk, *game)) frame(walk.keys);
+    const long peak = PeakMemoryKib();
+    EndKit();
+    std::printf("start %.3f %.3f %.3f fade %.3f %.3f over %d of %d peak %ld\n", startWall, startThread,
+                startProcess, firstFadeCpu, firstFadeWall, overBudget, frameNumber, peak);
+    for (int k = 0; k < kSessionKindCount; ++k) {
+        std::printf("kind %d %d %.3f %.3f %d %d\n", k, kinds[k].frames, kinds[k].worstCpu, kinds[k].worstWall,
+                    kinds[k].worstFrame, kinds[k].worstRoom);
+    }
+    return walk.failures == 0 ? 0 : 1;
+}
+
+// Runs MeasureSession in a child process and prints its rows.
+bool RunSession(const char* self) {
+    const std::string command =
+        std::string("'") + self + "' --session " + std::to_string(static_cast<long long>(RealtimeMilliseconds()));
+    std::FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr) return false;
+    char line[512] = {};
+    double startWall = 0;
+    double startThread = 0;
+    double startProcess = 0;
+    double fadeCpu = 0;
+    double fadeWall = 0;
+    int over = 0;
+    int frames = 0;
+    long peak = 0;
+    bool read = std::fgets(line, sizeof line, child) != nullptr &&
+                std::sscanf(line, "start %lf %lf %lf fade %lf %lf over %d of %d peak %ld", &startWall, &startThread,
+                            &startProcess, &fadeCpu, &fadeWall, &over, &frames, &peak) == 8;
+    KindRecord kinds[kSessionKindCount];
+    for (int k = 0; read && k < kSessionKindCount; ++k) {
+        int index = 0;
+        read = std::fgets(line, sizeof line, child) != nullptr &&
+               std::sscanf(line, "kind %d %d %lf %lf %d %d", &index, &kinds[k].frames, &kinds[k].worstCpu,
+                           &kinds[k].worstWall, &kinds[k].worstFrame, &kinds[k].worstRoom) == 6;
+    }
+    const int status = pclose(child);
+    if (!read) return false;
+    std::printf("a paced session with a sound device (dummy drivers), load average %s%s:\n", LoadAverage().c_str(),
+                status == 0 ? "" : " (the walk's expectations failed)");
+    std::printf("  %-50s %8.1f ms wall  %8.1f ms main thread  %8.1f ms process   goal <= 150 ms processor (%.2f x)\n",
+                "start-up, exec to the first presented frame", startWall, startThread, startProcess,
+                startThread / 150.0);
+    std::printf("  %-50s %8.3f ms wall  %8.3f ms processor   goal <= 4 ms (%.2f x)\n", "the first fade, worst frame",
+                fadeWall, fadeCpu, fadeCpu / 4.0);
+    for (int k = 0; k < kSessionKindCount; ++k) {
+        std::printf("  worst %-44s %8.3f ms wall  %8.3f ms processor (frame %d, room %d, %d frames)  goal <= 4 ms "
+                    "(%.2f x)\n",
+                    kSessionKindNames[k], kinds[k].worstWall, kinds[k].worstCpu, kinds[k].worstFrame,
+                    kinds[k].worstRoom, kinds[k].frames, kinds[k].worstCpu / 4.0);
+    }
+    std::printf("  %-50s %d of %d   goal 0\n", "frames over 4 ms of main-thread processor time", over, frames);
+    std::printf("  %-50s %8.1f MiB   goal <= 80 MiB (%.2f x)\n", "peak memory, the whole session",
+                static_cast<double>(peak) / 1024.0, static_cast<double>(peak) / 1024.0 / 80.0);
+    return true;
+}
+
 // Combat frames, with their heap allocations counted.
 std::uint64_t CombatAllocations = 0;
 int CombatAllocatingFrames = 0;
@@ -393,9 +567,19 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--skipped-walk") == 0) return MeasureSkippedWalk();
     if (argc > 1 && std::strcmp(argv[1], "--sound-start") == 0) return MeasureSoundStart(argc);
     if (argc > 2 && std::strcmp(argv[1], "--first-effects") == 0) return MeasureFirstEffects(std::atoi(argv[2]));
+    if (argc > 1 && std::strcmp(argv[1], "--session") == 0) return MeasureSession(argc, argv);
+    // Only the paced sessions, each in a fresh process: quick to compare builds.
+    if (argc > 1 && std::strcmp(argv[1], "--player") == 0) {
+        const int runs = argc > 2 ? std::atoi(argv[2]) : 1;
+        for (int run = 0; run < runs; ++run) {
+            if (!RunSession(argv[0])) std::puts("the paced session failed");
+        }
+        return 0;
+    }
     if (argc > 1) {
         std::puts("bench_frame: measures start-up, frames, room changes, replay speed, allocations and\n"
-                  "peak memory of the real game. Run from the project root; takes no arguments.");
+                  "peak memory of the real game. Run from the project root, without arguments for every\n"
+                  "measure, or with --player [runs] for the paced sessions a player feels only.");
         return std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
 
@@ -542,6 +726,8 @@ int main(int argc, char** argv) {
     const bool firstAtOnce = RunFirstEffects(argv[0], 0, atOnce, &castsAtOnce);
 
     std::printf("frame budget: %.1f ms (60 frames a second); percentages are of that\n\n", kFrameMs);
+    if (!RunSession(argv[0])) std::puts("the paced session failed");
+    std::puts("");
     std::printf("%-52s %9.1f ms  (processor %.1f ms)   goal <= 300 ms\n", "start-up to the first frame, headless",
                 headlessStart, headlessStartCpu);
     if (soundRan) {

@@ -9,6 +9,7 @@
 #include "combat/skills.h"
 #include "enemies/enemy.h"
 #include "frame/mode_flags.h"
+#include "frame/start_pictures.h"
 #include "gimmicks/gimmick_init.h"
 #include "maps/camera.h"
 #include "maps/map_change.h"
@@ -59,7 +60,6 @@ void ResetGameState(GameState& game, ResetForm form) {
         ClearMusicFade(game.bgm);
         LoadMusic(game.bgm);
         LoadEffectSheets(game.effectSheets);
-        PrepareEffectSheets(game.effectSheets);
         for (SaveSlot& slot : game.saveSlots) ClearSaveSlot(slot);
     }
     // 3. ResetPlayer; start-up form: LoadPlayerImages.
@@ -112,12 +112,6 @@ void ResetGameState(GameState& game, ResetForm form) {
     }
     // 17. Start-up form: LoadEnemyImages, under the white key in force.
     if (startUp) LoadEnemyImages(game.characterSheets);
-    // After the effect sheets, the pictures of the rooms and their enemies.
-    if (startUp) {
-        PrepareTileSheets(game.tileSheets);
-        PrepareEnemyImages(game.characterSheets);
-        PrepareGimmickPictures(game.gimmickPictures);
-    }
     // 18. The three script runners; start-up form: the message runner's face images.
     InitScriptRunner(game.messageRunner, kRunnerMessage);
     if (startUp) LoadMessageFaces(game.messageRunner, game.player);
@@ -154,5 +148,7 @@ void ResetGameState(GameState& game, ResetForm form) {
         for (int n = 0; n < kSoundEffectCount; ++n) {
             LoadSoundEffect(n, game.seBank.handle[n], game.player.sounds[n].volume);
         }
+        // Then every picture loaded above goes to the preparing thread.
+        PrepareStartPictures(game);
     }
 }

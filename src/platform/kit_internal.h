@@ -61,6 +61,9 @@ void EndKitFonts();
 // soundfont_lookup.h for where else it is looked for).
 void InitKitSound(const char* soundFontSetting);
 void EndKitSound();
+// Starts decoding the sound effects loaded so far on a thread (once a frame has
+// been shown, so that start-up has the processor to itself).
+void StartDecodingSounds();
 void InitKitGamepads();
 void EndKitGamepads();
 void HandleGamepadEvent(const SDL_Event& event);

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-constexpr int kMaxPreparedPictures = 64;
+constexpr int kMaxPreparedPictures = 128;
 
 // A picture decoded but not yet a texture: all of it work for the processor
 // alone, which any thread may do.

@@ -18,6 +18,11 @@
 // track, so one of them is heard at a time (the one started last). The game
 // plays one track at a time. The MIDI track and its soundfont are loaded the
 // first time the track is played.
+//
+// Sound effects are not decoded at load, which would hold up start-up: a
+// thread of the sound's own decodes them once the first frame has been shown
+// (StartDecodingSounds), and a play before the thread has a sound waits for it,
+// or decodes it itself when the thread has not begun it.
 #include "platform/data_path.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -26,6 +31,7 @@
 
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +53,7 @@ struct Voice {
 
 struct Sound {
     bool loaded = false;
+    bool undecoded = false;  // its chunk is still to come from the decoding (see Decoding)
     Mix_Chunk* chunk = nullptr;  // null when silent or streamed
     Mix_Music* stream = nullptr;  // a long sound heard through the music stream
     int lengthFrames = 0;
@@ -62,6 +69,62 @@ struct Midi {
 };
 
 Sound Sounds[kMaxSounds];
+
+// The decoding of sound effects after start-up, per sound slot. The main thread
+// writes a path and then queues it; the thread (or the main thread, for a sound
+// played before the thread has begun it) claims it, decodes it and hands the
+// chunk back as done. Only the main thread reads a done chunk into Sounds.
+enum DecodeStep : int { kNotQueued, kQueued, kDecodingOnThread, kDecoded, kDecodingOnMain };
+std::atomic<int> Decoding[kMaxSounds];
+char DecodingPath[kMaxSounds][kMaxKitPath];
+Mix_Chunk* DecodedChunk[kMaxSounds];
+std::atomic<bool> StopDecoding{false};
+SDL_Thread* Decoder = nullptr;  // started and joined by the main thread only
+
+int DecodeSounds(void*) {
+    for (int slot = 0; slot < kMaxSounds && !StopDecoding.load(); ++slot) {
+        int queued = kQueued;
+        if (!Decoding[slot].compare_exchange_strong(queued, kDecodingOnThread)) continue;
+        DecodedChunk[slot] = Mix_LoadWAV(DecodingPath[slot]);
+        Decoding[slot].store(kDecoded, std::memory_order_release);
+    }
+    return 0;
+}
+
+void StopDecoder() {
+    if (Decoder != nullptr) {
+        StopDecoding.store(true);
+        SDL_WaitThread(Decoder, nullptr);  // after the sound under way, if any
+        Decoder = nullptr;
+    }
+    for (int slot = 0; slot < kMaxSounds; ++slot) {
+        if (Decoding[slot].load() == kDecoded && DecodedChunk[slot] != nullptr) Mix_FreeChunk(DecodedChunk[slot]);
+        DecodedChunk[slot] = nullptr;
+        Decoding[slot].store(kNotQueued);
+    }
+    StopDecoding.store(false);
+}
+
+// The sound's chunk from the decoding, waiting for the thread if it is under
+// way there; decoded here if the thread has not begun it.
+void FinishDecoding(int slot, Sound& sound) {
+    if (!sound.undecoded) return;
+    int queued = kQueued;
+    if (Decoding[slot].compare_exchange_strong(queued, kDecodingOnMain)) {
+        DecodedChunk[slot] = Mix_LoadWAV(DecodingPath[slot]);
+    } else {
+        while (Decoding[slot].load(std::memory_order_acquire) != kDecoded) SDL_Delay(1);
+    }
+    sound.chunk = DecodedChunk[slot];
+    DecodedChunk[slot] = nullptr;
+    Decoding[slot].store(kNotQueued);
+    sound.undecoded = false;
+    if (sound.chunk == nullptr) {
+        char reason[320];
+        std::snprintf(reason, sizeof reason, "the sound cannot be decoded (%s): not played", Mix_GetError());
+        ReportBrokenFile(DecodingPath[slot], reason);
+    }
+}
 Midi Midis[kMaxMidis];
 bool AudioOpen = false;  // a real device: play through the mixer
 bool MixerReady = false;
@@ -126,6 +189,7 @@ int ReportUndecodable(const char* path) {
 }  // namespace
 
 void InitKitSound(const char* soundFontSetting) {
+    StopDecoder();
     for (Sound& sound : Sounds) sound = Sound{};
     for (Midi& midi : Midis) midi = Midi{};
     PlayingMidi = 0;
@@ -148,7 +212,15 @@ void InitKitSound(const char* soundFontSetting) {
     AudioOpen = true;
 }
 
+void StartDecodingSounds() {
+    if (Decoder != nullptr || !AudioOpen) return;
+    bool queued = false;
+    for (const std::atomic<int>& step : Decoding) queued = queued || step.load() == kQueued;
+    if (queued) Decoder = SDL_CreateThread(DecodeSounds, "velmora-sounds", nullptr);
+}
+
 void EndKitSound() {
+    StopDecoder();
     if (MixerReady) Mix_HaltMusic();
     MusicOwner = 0;
     for (Sound& sound : Sounds) {
@@ -187,8 +259,11 @@ int LoadSound(const char* path) {
         sound.stream = Mix_LoadMUS(path);
         if (sound.stream == nullptr) return ReportUndecodable(path);
     } else if (AudioOpen) {
-        sound.chunk = Mix_LoadWAV(path);
-        if (sound.chunk == nullptr) return ReportUndecodable(path);
+        // Decoded after start-up, or at the first play (see Decoding).
+        if (std::strlen(path) >= sizeof DecodingPath[slot]) return -1;
+        std::snprintf(DecodingPath[slot], sizeof DecodingPath[slot], "%s", path);
+        Decoding[slot].store(kQueued, std::memory_order_release);
+        sound.undecoded = true;
     }
     sound.loaded = true;
     Sounds[slot] = sound;
@@ -199,6 +274,7 @@ int LoadSound(const char* path) {
 int PlaySound(int handle, int playType, int fromStart) {
     Sound* sound = SoundOf(handle);
     if (sound == nullptr) return -1;
+    FinishDecoding(handle - 1, *sound);
     const int v = ChooseVoice(*sound);
     Voice& voice = sound->voices[v];
     voice.active = true;

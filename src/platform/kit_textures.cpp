@@ -258,6 +258,27 @@ void BlitOnce(SDL_Texture* texture, int x, int y) {
     SDL_RenderFlush(KitRenderer);
 }
 
+// The same for a picture without transparent pixels, which is copied opaque
+// (and faded blended): one pixel each way, the frame's pixel put back after.
+void OpaqueBlitOnce(SDL_Texture* texture) {
+    if (KitFrame == nullptr || SDL_LockSurface(KitFrame) != 0) return;
+    const std::uint32_t kept = *static_cast<const std::uint32_t*>(KitFrame->pixels);
+    SDL_UnlockSurface(KitFrame);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 128);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(KitRenderer, texture, &pixel, &pixel);
+    SDL_RenderFlush(KitRenderer);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(KitRenderer, texture, &pixel, &pixel);
+    SDL_RenderFlush(KitRenderer);
+    if (SDL_LockSurface(KitFrame) != 0) return;
+    *static_cast<std::uint32_t*>(KitFrame->pixels) = kept;
+    SDL_UnlockSurface(KitFrame);
+}
+
 // Makes the decoded picture the slot's texture (the main thread's part) and
 // frees what is left of it.
 void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
@@ -370,9 +391,12 @@ void FinishPreparedTextures() {
         DecodedPicture picture;
         TakePreparedPicture(slot, &picture);
         const int clearPixel = picture.clearPixel;
+        const bool allOpaque = picture.allOpaque;
         InstallPicture(texture, &picture);
         if (texture.texture != nullptr && clearPixel >= 0) {
             BlitOnce(texture.texture, clearPixel % texture.width, clearPixel / texture.width);
+        } else if (texture.texture != nullptr && allOpaque) {
+            OpaqueBlitOnce(texture.texture);
         }
         return;
     }

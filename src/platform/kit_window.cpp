@@ -393,6 +393,7 @@ int PresentFrame() {
     }
     ++KitFramesPresented;
     FinishPreparedTextures();
+    StartDecodingSounds();
     return 0;
 }
 

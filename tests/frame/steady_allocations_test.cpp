@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -200,4 +201,53 @@ TEST(SteadyAllocationsTest, TheFirstFrameToDrawEveryPreparedEffectSheetAllocates
     EndKit();
     EXPECT_EQ(allocating, "") << "sheets whose first draws allocated";
     EXPECT_EQ(made, 0u);
+}
+
+// Every picture loaded at start-up is prepared: once the kit has them ready,
+// their first draws, the way the game draws them, allocate nothing. The screen
+// picture is drawn as a fade draws it (blended, then opaque at the end).
+TEST(SteadyAllocationsTest, TheFirstDrawOfEveryInterfacePlayerIconAndItemPictureAllocatesNothing) {
+    ASSERT_EQ(StartKit(false), 0);
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    while (ImagesBeingPrepared() > 0) {
+        PresentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    struct Named {
+        std::string name;
+        int handle;
+    };
+    std::vector<Named> pictures;
+    for (int n = 0; n < kInterfaceImageCount; ++n) pictures.push_back({"interface " + std::to_string(n), game->interfaceImages[n]});
+    for (int c = 1; c < kPlayerCharacterCount; ++c) {
+        pictures.push_back({"player sheet " + std::to_string(c), game->player.cellImages[c][0]});
+        pictures.push_back({"player face " + std::to_string(c), game->player.faces[c]});
+    }
+    for (int s = 0; s < kSkillCount; ++s) pictures.push_back({"skill icon " + std::to_string(s), game->skills[s].icon});
+    for (int i = 0; i < kItemCount; ++i) pictures.push_back({"item " + std::to_string(i), game->items[i].images[0]});
+    std::string allocating;
+    ClearScreen();
+    {
+        const int screen = game->interfaceImages[kScreenImage];
+        const std::uint64_t before = HeapAllocations.load();
+        SetBlendMode(kBlendAlpha, 128);
+        DrawImage(0, 0, screen, 0);
+        SetBlendMode(kBlendNone, 0);
+        DrawImage(0, 0, screen, 0);
+        PresentFrame();
+        const std::uint64_t made = HeapAllocations.load() - before;
+        if (made > 0) allocating += "the fade: " + std::to_string(made) + "\n";
+    }
+    for (const Named& picture : pictures) {
+        if (picture.handle <= 0) continue;
+        const std::uint64_t before = HeapAllocations.load();
+        EXPECT_EQ(DrawImage(10, 10, picture.handle, 1), 0) << picture.name;
+        PresentFrame();
+        const std::uint64_t made = HeapAllocations.load() - before;
+        if (made > 0) allocating += picture.name + ": " + std::to_string(made) + "\n";
+    }
+    EndKit();
+    EXPECT_EQ(allocating, "") << "pictures whose first draws allocated";
 }

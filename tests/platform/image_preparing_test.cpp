@@ -3,6 +3,7 @@
 // still at it or has not begun; freeing them or ending the kit meanwhile is
 // safe; nothing is prepared while pixels are skipped.
 #include "platform/kit_fixture.h"
+#include "platform/kit_preparing.h"
 
 #include <chrono>
 #include <string>
@@ -147,22 +148,23 @@ TEST_F(ImagePreparingTest, BadHandlesAndAFullQueueAreRefused) {
     EXPECT_EQ(PrepareImage(0), -1);
     EXPECT_EQ(PrepareImage(-1), -1);
     EXPECT_EQ(PrepareImage(32769), -1);
-    // The same sheet under 70 keys is 70 pictures. Finished ones stay counted
-    // until a frame is presented or they are drawn, so the queue fills up.
+    // The same sheet under a key each is as many pictures. Finished ones stay
+    // counted until a frame is presented or they are drawn, so the queue fills up.
     const Picture& sheet = kPictures[2];
-    int cells[70] = {};
+    constexpr int kAsked = kMaxPreparedPictures + 6;
+    int cells[kAsked] = {};
     int refused = 0;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < kAsked; ++i) {
         SetColorKey(i, 0, 0);
         cells[i] = LoadImage(sheet.path);
         ASSERT_GT(cells[i], 0);
         refused += PrepareImage(cells[i]) == -1 ? 1 : 0;
     }
     SetColorKey(255, 255, 255);
-    EXPECT_EQ(refused, 70 - 64);
-    EXPECT_EQ(ImagesBeingPrepared(), 64);
+    EXPECT_EQ(refused, kAsked - kMaxPreparedPictures);
+    EXPECT_EQ(ImagesBeingPrepared(), kMaxPreparedPictures);
     // A refused picture draws all the same, decoded at its first draw.
-    EXPECT_EQ(DrawImage(0, 0, cells[69], 1), 0);
+    EXPECT_EQ(DrawImage(0, 0, cells[kAsked - 1], 1), 0);
     for (const int cell : cells) FreeImage(cell);
     EXPECT_EQ(ImagesBeingPrepared(), 0);
 }
@@ -174,10 +176,10 @@ TEST(ImagePreparingEndTest, FreeingAndEndingWhilePicturesArePreparedIsSafe) {
     KitOptions options;
     options.headless = true;
     SetKitOptions(options);
-    // The queue full (64 pictures); half of them freed at once, while most
+    // The queue full; half of them freed at once, while most
     // are queued, or later, when some are under way or finished; or none, and
     // the kit ended with the queue still full.
-    constexpr int kFull = 64;
+    constexpr int kFull = kMaxPreparedPictures;
     struct Case {
         int freeAfterMs;
         int freeEvery;  // 0: none
