@@ -121,7 +121,7 @@ void UpdateWorld(GameState& game) {
     //      the skill steps, RunWrathTrap.
     if (MenuOpen != 1) RunCombat(game);
     // 5a.9 HandleGimmickRequest.
-    HandleGimmickRequest(game.player, game.items, game.gimmickStates);
+    HandleGimmickRequest(game.player, game.items, game.gimmickStates, game.gameMenu, game.saveSlots);
     // 5a.10 UpdateGimmicks.
     GimmickWorld world{game.gimmickAnims, game.gimmicks,     game.player,       game.messageRunner,
                        game.gimmickStates, game.playerEffects, game.items,       game.skills,

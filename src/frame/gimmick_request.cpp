@@ -2,7 +2,7 @@
 
 #include "audio/sound_request.h"
 #include "frame/mode_flags.h"
-#include "menus/menu_state.h"
+#include "saves/save_game.h"
 
 namespace {
 
@@ -13,13 +13,14 @@ constexpr int kDrinkFrames = 50;
 
 }  // namespace
 
-void OpenSavePageFromCask() {
-    // The save slots are read here for the page's summaries once save files exist.
+void OpenSavePageFromCask(MenuState& gameMenu, SaveSlot (&saveSlots)[kSaveSlotCount]) {
+    gameMenu.cursors[kSavePage] = ReadSaveSlots(saveSlots);
     MenuPageOpen[kSavePage] = 1;
     MenuOpen = 1;
 }
 
-void HandleGimmickRequest(Player& player, Item (&items)[kItemCount], GimmickStateTable& states) {
+void HandleGimmickRequest(Player& player, Item (&items)[kItemCount], GimmickStateTable& states, MenuState& gameMenu,
+                          SaveSlot (&saveSlots)[kSaveSlotCount]) {
     if (MenuOpen == 1) return;
     int& request = states[kGimmickCask].result;
     switch (request) {
@@ -35,7 +36,7 @@ void HandleGimmickRequest(Player& player, Item (&items)[kItemCount], GimmickStat
             break;
         case kCaskOpenSavePage:
             if (EventRunning == 1) return;
-            OpenSavePageFromCask();
+            OpenSavePageFromCask(gameMenu, saveSlots);
             request = kCaskNoRequest;
             break;
         default:

@@ -35,6 +35,8 @@ struct Room {
     ScriptRunner bookRunner{};
     Enemy eventEnemy{};
     EffectGroup enemyEffects[kEnemyEffectGroupCount]{};
+    MenuState gameMenu{};
+    SaveSlot saveSlots[kSaveSlotCount]{};
 
     Room() {
         ResetGimmicks(gimmicks, states, anims, GimmickPictures{});
@@ -237,7 +239,7 @@ TEST_F(GimmickUpdateTest, TheCaskRequestsAreServedUnlessTheyMustWait) {
         room->states[kGimmickCask].result = c.code;
         MenuOpen = c.menu;
         EventRunning = c.event;
-        HandleGimmickRequest(room->player, room->items, room->states);
+        HandleGimmickRequest(room->player, room->items, room->states, room->gameMenu, room->saveSlots);
         SCOPED_TRACE(c.what);
         EXPECT_EQ(room->states[kGimmickCask].result, c.codeAfter);
         EXPECT_EQ(room->items[kPotion].count, c.count);
@@ -249,11 +251,11 @@ TEST_F(GimmickUpdateTest, TheCaskRequestsAreServedUnlessTheyMustWait) {
     // The sounds play once and are cut at their lengths.
     SetUp();
     room->states[kGimmickCask].result = kCaskRefillPotion;
-    HandleGimmickRequest(room->player, room->items, room->states);
+    HandleGimmickRequest(room->player, room->items, room->states, room->gameMenu, room->saveSlots);
     EXPECT_EQ(room->player.sounds[22].mode, kSoundModeOnceCut);
     EXPECT_EQ(room->player.sounds[22].countdown, 60);
     room->states[kGimmickCask].result = kCaskRestoreHealth;
-    HandleGimmickRequest(room->player, room->items, room->states);
+    HandleGimmickRequest(room->player, room->items, room->states, room->gameMenu, room->saveSlots);
     EXPECT_EQ(room->player.sounds[21].countdown, 50);
 }
 
