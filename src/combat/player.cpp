@@ -89,11 +89,11 @@ void LoadPlayerImages(Player& player) {
     SetColorKey(255, 255, 255);
 }
 
-void UpdatePlayer(Player& player, Item& potion) {
+void UpdatePlayer(Player& player, Item& potion, const RoomBlockers& blockers) {
     if (player.alive == 0) return;
     if (player.hp > 0) {
         if (MenuOpen != 1 && EventRunning != 1) {
-            MovePlayer(player);
+            MovePlayer(player, blockers);
             if (PlayerCasting != 1) AnimatePlayerWalk(player);
             if (player.hurtTimer >= 1) player.hurtTimer -= 1;
         }

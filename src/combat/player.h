@@ -7,6 +7,8 @@
 #include "combat/animator.h"
 #include "combat/frame_table.h"
 
+struct RoomBlockers;
+
 constexpr int kPlayerCharacterCount = 3;  // 0 none chosen yet, 1 male, 2 female
 constexpr int kPlayerCellCount = 24;
 
@@ -69,10 +71,10 @@ void LoadPlayerImages(Player& player);
 struct Item;
 
 // Once per world update. Reads the hot keys and the potion key.
-void UpdatePlayer(Player& player, Item& potion);
+void UpdatePlayer(Player& player, Item& potion, const RoomBlockers& blockers);
 
 // Reads the arrows when no step is under way and carries the step on.
-void MovePlayer(Player& player);
+void MovePlayer(Player& player, const RoomBlockers& blockers);
 
 // The walk cycle and the facing of the requested direction, blocked or not.
 void AnimatePlayerWalk(Player& player);

@@ -10,7 +10,7 @@ constexpr int kStepDistance = 32;  // one tile per step
 
 }  // namespace
 
-void MovePlayer(Player& player) {
+void MovePlayer(Player& player, const RoomBlockers& blockers) {
     if (player.moving != 1 && PlayerCasting != 1) {
         player.stepX = 0;
         player.stepY = 0;
@@ -32,7 +32,7 @@ void MovePlayer(Player& player) {
             player.stepY = player.speed;
             player.moving = 1;
         }
-        TryMove(player.x, player.y, player.stepX, player.stepY, 0, player.canMoveX,
+        TryMove(player.x, player.y, player.stepX, player.stepY, blockers, 0, player.canMoveX,
                 player.canMoveY);
         const int stepFrames = kStepDistance / player.speed;
         player.stepTargetX = player.stepX * player.canMoveX * stepFrames + player.x;

@@ -16,12 +16,12 @@ void EndPull(Enemy& enemy) {
     enemy.stepRequest = 0;
 }
 
-void Drag(Enemy& enemy, const StormArea& storm) {
+void Drag(Enemy& enemy, const StormArea& storm, const RoomBlockers& blockers) {
     const int sx = Sign(enemy.pullTargetX - enemy.x);
     const int sy = Sign(enemy.pullTargetY - enemy.y);
     int canX = 0;
     int canY = 0;
-    TryMove(enemy.x, enemy.y, sx, sy, kAvoidExits, canX, canY);
+    TryMove(enemy.x, enemy.y, sx, sy, blockers, kAvoidExits, canX, canY);
     enemy.x += canX * sx;
     enemy.y += canY * sy;
     if (enemy.x == enemy.pullTargetX && enemy.y == enemy.pullTargetY) {
@@ -42,7 +42,7 @@ void Drag(Enemy& enemy, const StormArea& storm) {
 
 }  // namespace
 
-void MoveEnemy(Enemy& enemy, const Player& player, const StormArea& storm) {
+void MoveEnemy(Enemy& enemy, const Player& player, const StormArea& storm, const RoomBlockers& blockers) {
     if (enemy.stepRequest != 1) {
         enemy.stepX = 0;
         enemy.stepY = 0;
@@ -50,7 +50,8 @@ void MoveEnemy(Enemy& enemy, const Player& player, const StormArea& storm) {
     if (enemy.stepRequest != 0 && enemy.moving != 1) {
         enemy.stepX = Sign(player.x - enemy.x) * enemy.speed;
         enemy.stepY = Sign(player.y - enemy.y) * enemy.speed;
-        TryMove(enemy.x, enemy.y, enemy.stepX, enemy.stepY, kAvoidExits, enemy.canMoveX, enemy.canMoveY);
+        TryMove(enemy.x, enemy.y, enemy.stepX, enemy.stepY, blockers, kAvoidExits, enemy.canMoveX,
+                enemy.canMoveY);
         enemy.moving = 1;
         const int stepFrames = enemy.speed != 0 ? kTileSize / enemy.speed : 0;
         enemy.stepTargetX = enemy.x + enemy.canMoveX * enemy.stepX * stepFrames;
@@ -64,7 +65,7 @@ void MoveEnemy(Enemy& enemy, const Player& player, const StormArea& storm) {
             enemy.stepRequest = 0;
         }
     }
-    if (enemy.pulled != 0) Drag(enemy, storm);
+    if (enemy.pulled != 0) Drag(enemy, storm, blockers);
 }
 
 void AnimateEnemy(Enemy& enemy) {

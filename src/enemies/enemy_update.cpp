@@ -55,7 +55,8 @@ bool BoxesOverlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh
 
 }  // namespace
 
-void UpdateEnemies(Enemy (&slots)[kEnemySlotCount], Player& player, const StormArea& storm) {
+void UpdateEnemies(Enemy (&slots)[kEnemySlotCount], Player& player, const StormArea& storm,
+                   const RoomBlockers& blockers) {
     if (MenuOpen != 1 && EventRunning != 1) {
         for (Enemy& enemy : slots) {
             if (enemy.active != 1) continue;
@@ -67,7 +68,7 @@ void UpdateEnemies(Enemy (&slots)[kEnemySlotCount], Player& player, const StormA
             if (enemy.hurtTimer > 0) enemy.hurtTimer -= 1;
             UpdateAlert(enemy, player);
             RunBehaviour(enemy, player);
-            MoveEnemy(enemy, player, storm);
+            MoveEnemy(enemy, player, storm, blockers);
             ApplyContactDamage(enemy, player);
             AnimateEnemy(enemy);
         }

@@ -5,6 +5,7 @@
 
 #include "combat/player.h"
 #include "enemies/enemy.h"
+#include "maps/collision.h"
 
 // The storm skill's hit box and frames left, which end a drag (all 0 while no
 // storm blows).
@@ -19,11 +20,12 @@ struct StormArea {
 // Once per world update: slots 0..8 in order, so an enemy sees what the ones
 // before it changed. While a menu or an event scene holds the game nothing
 // moves, attacks or dies, but idle walkers still take their standing pose.
-void UpdateEnemies(Enemy (&slots)[kEnemySlotCount], Player& player, const StormArea& storm);
+void UpdateEnemies(Enemy (&slots)[kEnemySlotCount], Player& player, const StormArea& storm,
+                   const RoomBlockers& blockers);
 
 // The steps of one enemy's update.
 void UpdateAlert(Enemy& enemy, const Player& player);
-void MoveEnemy(Enemy& enemy, const Player& player, const StormArea& storm);
+void MoveEnemy(Enemy& enemy, const Player& player, const StormArea& storm, const RoomBlockers& blockers);
 void ApplyContactDamage(const Enemy& enemy, Player& player);
 // An enemy's body or bite hurts the player: the damage, 40 frames of
 // protection and the hurt sound.

@@ -11,8 +11,12 @@
 #include "combat/player.h"
 #include "combat/skill_casts.h"
 #include "enemies/enemy_update.h"
+#include "frame/gimmick_request.h"
 #include "frame/mode_flags.h"
+#include "gimmicks/gimmick_draw.h"
+#include "gimmicks/gimmick_update.h"
 #include "maps/camera.h"
+#include "maps/collision.h"
 #include "maps/map_change.h"
 #include "maps/room_drawing.h"
 #include "maps/tile_layers.h"
@@ -100,22 +104,30 @@ void UpdateWorld(GameState& game) {
         PlayerCasting = 0;
     }
     // 5a.2 ApplyMapChange.
-    ApplyMapChange(game.mapState, game.player, game.bgm, game.enemies, game.npcs);
+    ApplyMapChange(game.mapState, game.player, game.bgm, game.enemies, game.npcs, game.gimmicks,
+                   game.gimmickStates);
     // 5a.3 In FadeMode 0 or 3 the camera focus becomes the player; UpdateCamera.
     UpdateCamera(GameCamera, game.player.x, game.player.y);
     // 5a.4 UpdatePlayer.
-    UpdatePlayer(game.player, game.items[kPotion]);
+    const RoomBlockers blockers{&game.gimmicks};
+    UpdatePlayer(game.player, game.items[kPotion], blockers);
     // 5a.5 EventRunningPrev = EventRunning.
     EventRunningPrev = EventRunning;
     // 5a.6 UpdateNpcs.
     UpdateNpcs(game.messageRunner, game.gimmickStates, game.npcs, game.player, game.events, game.mapState);
     // 5a.7 UpdateEnemies for the nine enemies of the current map.
-    UpdateEnemies(RoomEnemies(game), game.player, StormOf(game.playerEffects));
+    UpdateEnemies(RoomEnemies(game), game.player, StormOf(game.playerEffects), blockers);
     // 5a.8 Unless MenuOpen: the seven enemy attacks per slot, previousHp = hp,
     //      the skill steps, RunWrathTrap.
     if (MenuOpen != 1) RunCombat(game);
     // 5a.9 HandleGimmickRequest.
+    HandleGimmickRequest(game.player, game.items, game.gimmickStates, game.gameMenu, game.saveSlots);
     // 5a.10 UpdateGimmicks.
+    GimmickWorld world{game.gimmickAnims, game.gimmicks,     game.player,       game.messageRunner,
+                       game.gimmickStates, game.playerEffects, game.items,       game.skills,
+                       RoomEnemies(game),  game.mapState,    game.bookRunner,   game.eventEnemy,
+                       game.enemyEffects};
+    UpdateGimmicks(world);
     // 5a.11 Unless MenuOpen: CheckEventCells, StepEventScene x 16.
     if (MenuOpen != 1) RunEventScenes(game);
     // 5a.12 DetectMapChange.
@@ -129,6 +141,7 @@ void DrawWorld(GameState& game) {
     DrawLayer(TileLayers[kMapObs], GameCamera);
     DrawLayer(TileLayers[kMapUnder], GameCamera);
     // 5b.2 The gimmick instances (and their touch points).
+    DrawGimmicks(game.gimmicks, GameCamera);
     // 5b.3 DrawPlayer.
     DrawPlayer(game.player);
     // 5b.4 DrawNpc x 3.
@@ -151,6 +164,7 @@ void DrawWorld(GameState& game) {
     DrawEffect(game.wrathTrapCircle, game.wrathTrap, game.wrathTrapEffectAnim, game.wrathTrapCastAnim,
                game.effectSheets, GameCamera);
     // 5b.11 DrawAnimatorOnce for gimmickAnims, then eventAnims.
+    for (Animator& anim : game.gimmickAnims) DrawAnimatorOnce(anim, game.effectSheets, GameCamera);
     for (Animator& anim : game.eventAnims) DrawAnimatorOnce(anim, game.effectSheets, GameCamera);
     // 5b.12 The darkness veil.
     StepDarknessVeil(game.darkness, game.interfaceImages[kScreenImage]);

@@ -141,7 +141,7 @@ void ResetGameState(GameState& game, ResetForm form) {
         if (CurrentMusic != 0) PlayMusic(game.bgm, CurrentMusic);
     }
     // 25. EnterMap (mapId of mapState).
-    EnterMap(game.mapState, game.enemies, game.npcs);
+    EnterMap(game.mapState, game.enemies, game.npcs, game.gimmicks);
     // 26. Start-up form: the six interface images, then the 35 sound effects.
     if (startUp) {
         for (int n = 0; n < kInterfaceImageCount; ++n) LoadInterfaceImage(n, game.interfaceImages[n]);

@@ -34,6 +34,11 @@ int EnemyCasting(const GameState& game, int slot) {
     return 0;
 }
 
+// Instance k % 30 of number k / 30, for the names with two indices.
+const Gimmick& GimmickAt(const GameState& game, int k) {
+    return game.gimmicks[k / kGimmickInstances][k % kGimmickInstances];
+}
+
 // One line per name: add a subsystem's values here as its records exist.
 constexpr StateName kStateNames[] = {
     {"frame", 0, [](const GameState&, int) { return FrameCount; }},
@@ -189,34 +194,64 @@ constexpr StateName kStateNames[] = {
     {"save.file.#.music", kSaveSlotCount,
      [](const GameState&, int n) { return SlotFileValue(n, save_layout::kCurrentMusic); }},
     {"save.lastFile", 0, [](const GameState&, int) { return ReadLastSlotFile(); }},
+    // The room objects: gimmick.N.I.* for instance I of number N, and each
+    // number's state.
+    {"gimmick.#.#.shown", kGimmickNumbers, [](const GameState& game, int k) { return GimmickAt(game, k).shown; },
+     kGimmickInstances},
+    {"gimmick.#.#.present", kGimmickNumbers,
+     [](const GameState& game, int k) { return GimmickAt(game, k).present; }, kGimmickInstances},
+    {"gimmick.#.#.imageIndex", kGimmickNumbers,
+     [](const GameState& game, int k) { return GimmickAt(game, k).imageIndex; }, kGimmickInstances},
+    {"gimmickState.#.flag", kGimmickNumbers, [](const GameState& game, int n) { return game.gimmickStates[n].flag; }},
+    {"gimmickState.#.done", kGimmickNumbers, [](const GameState& game, int n) { return game.gimmickStates[n].done; }},
+    {"gimmickState.#.result", kGimmickNumbers,
+     [](const GameState& game, int n) { return game.gimmickStates[n].result; }},
 };
+
+// Reads the decimal index at text, below limit: no sign, no leading zeros
+// ("event.03.state" is not a name). Returns where it stopped, or null.
+const char* ReadIndex(const char* text, int limit, int* value) {
+    if (*text < '0' || *text > '9') return nullptr;
+    char* rest = nullptr;
+    const long parsed = std::strtol(text, &rest, 10);
+    if (text[0] == '0' && rest - text > 1) return nullptr;
+    if (parsed < 0 || parsed >= limit) return nullptr;
+    *value = static_cast<int>(parsed);
+    return rest;
+}
 
 }  // namespace
 
-bool MatchStateName(const char* pattern, int count, const char* name, int* index) {
-    const StateName entry{pattern, count, nullptr};
-    const char* hash = std::strchr(entry.name, '#');
+bool MatchStateName(const char* pattern, int count, const char* name, int* index, int innerCount) {
+    const char* hash = std::strchr(pattern, '#');
     if (hash == nullptr) {
         *index = 0;
-        return entry.count == 0 && std::strcmp(entry.name, name) == 0;
+        return count == 0 && std::strcmp(pattern, name) == 0;
     }
-    const auto prefixLength = static_cast<std::size_t>(hash - entry.name);
-    if (std::strncmp(entry.name, name, prefixLength) != 0) return false;
-    const char* digits = name + prefixLength;
-    if (*digits < '0' || *digits > '9') return false;
-    char* rest = nullptr;
-    const long value = std::strtol(digits, &rest, 10);
-    // No sign, no leading zeros: "event.03.state" is not a name.
-    if ((digits[0] == '0' && rest - digits > 1) || std::strcmp(rest, hash + 1) != 0) return false;
-    if (value < 0 || value >= entry.count) return false;
-    *index = static_cast<int>(value);
+    const auto prefixLength = static_cast<std::size_t>(hash - pattern);
+    if (std::strncmp(pattern, name, prefixLength) != 0) return false;
+    int first = 0;
+    const char* rest = ReadIndex(name + prefixLength, count, &first);
+    if (rest == nullptr) return false;
+    const char* secondHash = innerCount > 0 ? std::strchr(hash + 1, '#') : nullptr;
+    if (secondHash == nullptr) {
+        if (std::strcmp(rest, hash + 1) != 0) return false;
+        *index = first;
+        return true;
+    }
+    const auto middleLength = static_cast<std::size_t>(secondHash - (hash + 1));
+    if (std::strncmp(rest, hash + 1, middleLength) != 0) return false;
+    int second = 0;
+    rest = ReadIndex(rest + middleLength, innerCount, &second);
+    if (rest == nullptr || std::strcmp(rest, secondHash + 1) != 0) return false;
+    *index = first * innerCount + second;
     return true;
 }
 
 namespace {
 
 bool Matches(const StateName& entry, const char* name, int* index) {
-    return MatchStateName(entry.name, entry.count, name, index);
+    return MatchStateName(entry.name, entry.count, name, index, entry.innerCount);
 }
 
 }  // namespace
@@ -252,8 +287,19 @@ int WriteStateDump(const GameState& game, const char* path) {
             continue;
         }
         const int prefixLength = static_cast<int>(hash - entry.name);
+        const char* secondHash = entry.innerCount > 0 ? std::strchr(hash + 1, '#') : nullptr;
+        if (secondHash == nullptr) {
+            for (int i = 0; i < entry.count; ++i) {
+                std::fprintf(file, "%.*s%d%s %d\n", prefixLength, entry.name, i, hash + 1, entry.read(game, i));
+            }
+            continue;
+        }
+        const int middleLength = static_cast<int>(secondHash - (hash + 1));
         for (int i = 0; i < entry.count; ++i) {
-            std::fprintf(file, "%.*s%d%s %d\n", prefixLength, entry.name, i, hash + 1, entry.read(game, i));
+            for (int j = 0; j < entry.innerCount; ++j) {
+                std::fprintf(file, "%.*s%d%.*s%d%s %d\n", prefixLength, entry.name, i, middleLength, hash + 1, j,
+                             secondHash + 1, entry.read(game, i * entry.innerCount + j));
+            }
         }
     }
     return std::fclose(file) == 0 ? 0 : -1;

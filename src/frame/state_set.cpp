@@ -72,12 +72,20 @@ constexpr SettableName kSettableNames[] = {
          ResetRequest = 1;
          GameMode = kGameModeTitle;
      }},
+    // Showing or hiding a room object; presence follows in the next update.
+    {"gimmick.#.#.shown", kGimmickNumbers,
+     [](GameState& game, int k, int v) { game.gimmicks[k / kGimmickInstances][k % kGimmickInstances].shown = v; },
+     kGimmickInstances},
+    {"gimmickState.#.flag", kGimmickNumbers, [](GameState& game, int n, int v) { game.gimmickStates[n].flag = v; }},
+    {"gimmickState.#.done", kGimmickNumbers, [](GameState& game, int n, int v) { game.gimmickStates[n].done = v; }},
+    {"gimmickState.#.result", kGimmickNumbers,
+     [](GameState& game, int n, int v) { game.gimmickStates[n].result = v; }},
 };
 
 const SettableName* FindSettable(const char* name, int* index) {
     if (name == nullptr) return nullptr;
     for (const SettableName& entry : kSettableNames) {
-        if (MatchStateName(entry.name, entry.count, name, index)) return &entry;
+        if (MatchStateName(entry.name, entry.count, name, index, entry.innerCount)) return &entry;
     }
     return nullptr;
 }

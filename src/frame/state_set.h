@@ -10,6 +10,7 @@ struct SettableName {
     const char* name;  // an indexed name writes its index as "#": "enemy.#.alert"
     int count;         // indices 0..count-1 of an indexed name; 0 for a plain name
     StateWriter write;
+    int innerCount = 0;  // as in StateName: a second index with this many values
 };
 
 bool IsSettableName(const char* name);

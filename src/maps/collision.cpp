@@ -6,19 +6,26 @@ bool ProbeAtLeast(const TileGrid& layer, int x, int y, int threshold) {
     return CellValue(layer, x / kTileSize, y / kTileSize) >= threshold;
 }
 
-// The characters and the gimmick instances block a box that overlaps theirs.
-// Their records are not part of the game yet; this is where their tests go.
 // Two boxes overlap when their positions differ by at most 31 on both axes.
-bool BlockedByRecords(int x, int y) {
-    static_cast<void>(x);
-    static_cast<void>(y);
+bool Overlaps(int x, int y, int otherX, int otherY) {
+    return x - otherX <= kBoxSize - 1 && otherX - x <= kBoxSize - 1 && y - otherY <= kBoxSize - 1 &&
+           otherY - y <= kBoxSize - 1;
+}
+
+bool BlockedByRecords(int x, int y, const RoomBlockers& blockers) {
+    if (blockers.gimmicks == nullptr) return false;
+    for (int number = 0; number < kGimmickNumbers; ++number) {
+        for (const Gimmick& gimmick : (*blockers.gimmicks)[number]) {
+            if (gimmick.present != 0 && gimmick.solid != 0 && Overlaps(x, y, gimmick.x, gimmick.y)) return true;
+        }
+    }
     return false;
 }
 
-bool BlockedAt(int x, int y, int avoidExits) {
+bool BlockedAt(int x, int y, const RoomBlockers& blockers, int avoidExits) {
     if (BoxTouchesLayer(x, y, 0, TileLayers[kMapObs]) != 0) return true;
     if (avoidExits != 0 && BoxTouchesLayer(x, y, 1, TileLayers[kMapOut]) != 0) return true;
-    return BlockedByRecords(x, y);
+    return BlockedByRecords(x, y, blockers);
 }
 
 }  // namespace
@@ -46,10 +53,11 @@ int BoxCornerValue(const TileGrid& layer, int width, int height, int x, int y) {
     return 0;
 }
 
-void TryMove(int x, int y, int dx, int dy, int avoidExits, int& canMoveX, int& canMoveY) {
-    canMoveX = BlockedAt(x + dx, y, avoidExits) ? 0 : 1;
-    canMoveY = BlockedAt(x, y + dy, avoidExits) ? 0 : 1;
+void TryMove(int x, int y, int dx, int dy, const RoomBlockers& blockers, int avoidExits, int& canMoveX,
+             int& canMoveY) {
+    canMoveX = BlockedAt(x + dx, y, blockers, avoidExits) ? 0 : 1;
+    canMoveY = BlockedAt(x, y + dy, blockers, avoidExits) ? 0 : 1;
     if (canMoveX == 0 || canMoveY == 0) return;
     // A corner blocked only diagonally turns the step into a vertical one.
-    if (BlockedAt(x + dx, y + dy, avoidExits)) canMoveX = 0;
+    if (BlockedAt(x + dx, y + dy, blockers, avoidExits)) canMoveX = 0;
 }

@@ -6,6 +6,7 @@
 // as empty.
 #pragma once
 
+#include "gimmicks/gimmick.h"
 #include "maps/tile_layers.h"
 
 constexpr int kBoxSize = 32;
@@ -21,18 +22,23 @@ int BoxTouchesLayer(int x, int y, int threshold, const TileGrid& layer);
 // none does, so confirm with BoxTouchesLayer first. The player's box is 32 x 32.
 int BoxCornerValue(const TileGrid& layer, int width, int height, int x, int y);
 
+// What stands in the room besides its walls and blocks a step: the room
+// objects that are present and solid (and, as they join the game, the three
+// characters). A null table blocks nothing.
+struct RoomBlockers {
+    const GimmickTable* gimmicks;
+};
+
 // Whether a mover at (x, y) may step by (dx, dy): canMoveX and canMoveY become
 // 1 where that part of the step is allowed, 0 where it is blocked. It moves
 // nothing; the caller applies the allowed parts. mapObs cells block, and so do
-// mapOut cells of 1 and above when avoidExits is 1 (enemies; the player passes 0).
-// When both axes are free the diagonal target is tested too, and a block there
-// clears only canMoveX: the step turns into a vertical one.
-//
-// The boxes of the three characters and of the 900 gimmick instances block as
-// well once those records are part of the game; they will come in as two more
-// parameters (the character table and the gimmick table), tested in
-// BlockedByRecords. The mover is never among them.
-void TryMove(int x, int y, int dx, int dy, int avoidExits, int& canMoveX, int& canMoveY);
+// mapOut cells of 1 and above when avoidExits is 1 (enemies; the player passes 0),
+// and the boxes of the blockers that the moved box would overlap. The mover is
+// never among the blockers. When both axes are free the diagonal target is
+// tested too, and a block there clears only canMoveX: the step turns into a
+// vertical one.
+void TryMove(int x, int y, int dx, int dy, const RoomBlockers& blockers, int avoidExits, int& canMoveX,
+             int& canMoveY);
 
 // Event cells are not handled here yet: CheckEventCells arrives with the event
 // scene records it arms.

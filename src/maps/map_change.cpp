@@ -3,6 +3,7 @@
 #include "audio/room_music.h"
 #include "audio/sound_effects.h"
 #include "frame/mode_flags.h"
+#include "gimmicks/gimmick_place.h"
 #include "maps/collision.h"
 #include "maps/map_loader.h"
 #include "maps/tile_layers.h"
@@ -150,15 +151,15 @@ void PlaceAtArrival(const MapState& mapState, Player& player) {
     player.prevY = player.y;
 }
 
-void EnterMap(MapState& mapState, EnemyTable& enemies, Npc (&npcs)[kNpcCount]) {
+void EnterMap(MapState& mapState, EnemyTable& enemies, Npc (&npcs)[kNpcCount], GimmickTable& gimmicks) {
     LoadMap(mapState);
     PlaceNpcs(mapState, npcs);
-    // The thirty gimmicks are placed from the new layers here as their records
-    // join the game: PlaceGimmicks for gimmick numbers 0..29 after the enemies.
     SpawnEnemies(mapState, enemies);
+    PlaceAllGimmicks(mapState, gimmicks);
 }
 
-void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies, Npc (&npcs)[kNpcCount]) {
+void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies, Npc (&npcs)[kNpcCount],
+                    GimmickTable& gimmicks, const GimmickStateTable& gimmickStates) {
     if (mapState.changePending == 0) {
         return;
     }
@@ -168,9 +169,9 @@ void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable
     player.stepX = 0;
     player.stepY = 0;
     player.moving = 0;
-    EnterMap(mapState, enemies, npcs);
-    // Until the gimmick states join the game neither room puzzle counts as done.
-    PlayRoomMusic(bgm, mapState.mapId, mapState.previousMapId, 0, 0);
+    EnterMap(mapState, enemies, npcs, gimmicks);
+    PlayRoomMusic(bgm, mapState.mapId, mapState.previousMapId, gimmickStates[kGimmickLastSeal].done,
+                  gimmickStates[kGimmickStaff].done);
     if (PendingWarp.state == kWarpLanding) {
         PendingWarp.state = kWarpNone;
         player.x = PendingWarp.x;

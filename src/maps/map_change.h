@@ -6,6 +6,7 @@
 #include "audio/bgm_bank.h"
 #include "combat/player.h"
 #include "enemies/enemy.h"
+#include "gimmicks/gimmick.h"
 #include "maps/map_state.h"
 #include "story/npc.h"
 
@@ -39,7 +40,9 @@ bool MapChangeFadesMusic(int mapId, int previousMapId);
 
 // The first step of every world update: carries out a pending change. The room
 // is entered, its music chosen, and the player placed beyond the arrival cell.
-void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies, Npc (&npcs)[kNpcCount]);
+// The music may depend on whether seal 7 is broken and the staff gone.
+void ApplyMapChange(MapState& mapState, Player& player, BgmBank& bgm, EnemyTable& enemies, Npc (&npcs)[kNpcCount],
+                    GimmickTable& gimmicks, const GimmickStateTable& gimmickStates);
 
 // Puts the player at the arrival cell of the room just left plus the recorded
 // offset, in the room now loaded; a room without such a cell leaves it in place.
@@ -50,5 +53,5 @@ void PlaceAtArrival(const MapState& mapState, Player& player);
 bool FindMapNumCell(const MapState& mapState, int value, int& column, int& row);
 
 // Loads the room mapState.mapId and places what stands in it: the characters
-// who live there, then its enemies.
-void EnterMap(MapState& mapState, EnemyTable& enemies, Npc (&npcs)[kNpcCount]);
+// who live there, then its enemies, then its objects.
+void EnterMap(MapState& mapState, EnemyTable& enemies, Npc (&npcs)[kNpcCount], GimmickTable& gimmicks);

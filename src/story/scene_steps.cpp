@@ -71,7 +71,7 @@ void SceneSteps::PutNpc(int kind, int x, int y, int facing) {
 
 void SceneSteps::EnterRoom(int mapId) {
     world_.mapState.mapId = mapId;
-    EnterMap(world_.mapState, world_.enemies, world_.npcs);
+    EnterMap(world_.mapState, world_.enemies, world_.npcs, world_.gimmicks);
 }
 
 Animator& SceneSteps::StartAnimation(int sheet, int sizeClass, int lastCell, float rate) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/mode_flags.h"
+#include "maps/collision.h"
 #include "maps/tile_layers.h"
 #include "platform/key_codes.h"
 
@@ -53,7 +54,7 @@ protected:
     }
     // One world update as the frame loop makes it.
     void Frame() {
-        UpdatePlayer(player, potion);
+        UpdatePlayer(player, potion, RoomBlockers{});
         EventRunningPrev = EventRunning;
     }
     void Frames(int count) {

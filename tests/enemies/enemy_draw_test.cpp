@@ -108,7 +108,7 @@ TEST_F(EnemyDrawTest, UpdatingAndDrawingAFullRoomOfHuntersAllocatesNothing) {
     player.hp = 1000000;
     const long before = AllocationCount();
     for (int frame = 0; frame < 600; ++frame) {
-        UpdateEnemies(slots, player, StormArea{});
+        UpdateEnemies(slots, player, StormArea{}, RoomBlockers{});
         SpreadAlert(slots);
         for (Enemy& enemy : slots) DrawEnemy(enemy, sheets);
     }

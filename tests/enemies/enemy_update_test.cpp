@@ -32,7 +32,7 @@ protected:
     static void Wall(int column, int row) { SetCell(TileLayers[kMapObs], row * kGridSize + column, 0); }
 
     void Updates(int count) {
-        for (int i = 0; i < count; ++i) UpdateEnemies(slots, player, StormArea{});
+        for (int i = 0; i < count; ++i) UpdateEnemies(slots, player, StormArea{}, RoomBlockers{});
     }
 
     Enemy slots[kEnemySlotCount];
@@ -70,7 +70,7 @@ TEST_F(EnemyUpdateTest, AStepAimsOnlyAlongTheAxesWhereThePlayerIsOffLine) {
     Enemy enemy = MakeEnemy(kKindRat, 320, 320);
     enemy.stepRequest = 1;
     player = MakePlayer(640, 320);
-    MoveEnemy(enemy, player, StormArea{});
+    MoveEnemy(enemy, player, StormArea{}, RoomBlockers{});
     EXPECT_EQ(enemy.stepX, 2);
     EXPECT_EQ(enemy.stepY, 0);
     EXPECT_EQ(enemy.stepTargetX, 352);
@@ -269,10 +269,10 @@ TEST_F(EnemyUpdateTest, TheStormDragsAPixelAFrameAndLetsGoOnTheTargetOrOnTheGrid
     enemy.stepRequest = 1;
     player = MakePlayer(0, 0);
     const StormArea blowing{256, 256, 192, 192, 30};
-    MoveEnemy(enemy, player, blowing);
+    MoveEnemy(enemy, player, blowing, RoomBlockers{});
     EXPECT_EQ(enemy.x, 321) << "the chase step does not move a dragged enemy";
     EXPECT_EQ(enemy.y, 319);
-    for (int i = 0; i < 9; ++i) MoveEnemy(enemy, player, blowing);
+    for (int i = 0; i < 9; ++i) MoveEnemy(enemy, player, blowing, RoomBlockers{});
     EXPECT_EQ(enemy.x, 330);
     EXPECT_EQ(enemy.pulled, 0);
     EXPECT_EQ(enemy.moving, 0);
@@ -284,9 +284,9 @@ TEST_F(EnemyUpdateTest, TheStormDragsAPixelAFrameAndLetsGoOnTheTargetOrOnTheGrid
     enemy.pullTargetX = 400;
     enemy.pullTargetY = 320;
     const StormArea over{256, 256, 192, 192, 0};
-    MoveEnemy(enemy, player, over);
+    MoveEnemy(enemy, player, over, RoomBlockers{});
     EXPECT_EQ(enemy.pulled, 1);
-    MoveEnemy(enemy, player, over);
+    MoveEnemy(enemy, player, over, RoomBlockers{});
     EXPECT_EQ(enemy.x, 320);
     EXPECT_EQ(enemy.pulled, 0);
 
@@ -296,10 +296,10 @@ TEST_F(EnemyUpdateTest, TheStormDragsAPixelAFrameAndLetsGoOnTheTargetOrOnTheGrid
     enemy.pullTargetX = 1000;
     enemy.pullTargetY = 320;
     Wall(29, 10);
-    MoveEnemy(enemy, player, blowing);
+    MoveEnemy(enemy, player, blowing, RoomBlockers{});
     EXPECT_EQ(enemy.x, 900);
     EXPECT_EQ(enemy.pulled, 1) << "held while the storm blows";
-    MoveEnemy(enemy, player, over);
+    MoveEnemy(enemy, player, over, RoomBlockers{});
     EXPECT_EQ(enemy.pulled, 0);
 }
 

@@ -12,7 +12,9 @@ TEST(StateSetTest, EachSettableNameReadsBackTheValueWritten) {
     game->mapState.mapId = 4;
     const char* names[] = {"mode.menu",   "mode.event",       "player.hp",       "player.mp",
                            "player.x",    "player.y",         "player.hurtTimer", "enemy.0.alert",
-                           "enemy.8.hp",  "enemy.3.hurtTimer", "enemy.5.removed"};
+                           "enemy.8.hp",  "enemy.3.hurtTimer", "enemy.5.removed", "gimmick.0.0.shown",
+                           "gimmick.29.29.shown", "gimmick.12.3.shown", "gimmickState.0.result",
+                           "gimmickState.29.flag", "gimmickState.7.done"};
     int value = 17;
     for (const char* name : names) {
         ASSERT_TRUE(IsSettableName(name)) << name;
@@ -25,6 +27,9 @@ TEST(StateSetTest, EachSettableNameReadsBackTheValueWritten) {
     // Enemy names are the current room's slots.
     EXPECT_EQ(game->enemies[4][0].alert, 24);
     EXPECT_EQ(game->enemies[0][0].alert, 0);
+    // Two indices: number, then instance.
+    EXPECT_EQ(game->gimmicks[12][3].shown, 30);
+    EXPECT_EQ(game->gimmicks[3][12].shown, 0);
     MenuOpen = 0;
     EventRunning = 0;
 }
@@ -42,7 +47,9 @@ TEST(StateSetTest, MovingThePlayerCarriesItsStepAlong) {
 
 TEST(StateSetTest, NamesThatCannotBeSetAreRefused) {
     auto game = std::make_unique<GameState>();
-    for (const char* name : {"frame", "map.id", "enemy.9.alert", "enemy.01.alert", "player", "", "enemy.#.alert"}) {
+    for (const char* name : {"frame", "map.id", "enemy.9.alert", "enemy.01.alert", "player", "", "enemy.#.alert",
+                             "gimmick.30.0.shown", "gimmick.0.30.shown", "gimmick.1.shown", "gimmick.1.2.present",
+                             "gimmick.01.2.shown", "gimmick.1.02.shown", "gimmick.1.2.shown.x", "gimmick.#.#.shown"}) {
         EXPECT_FALSE(IsSettableName(name)) << name;
         EXPECT_FALSE(WriteStateValue(*game, name, 1)) << name;
     }

@@ -127,7 +127,7 @@ TEST(TryMoveTest, AxisDiagonalAndExitRules) {
         Place(c.marks);
         int canMoveX = -1;
         int canMoveY = -1;
-        TryMove(32, 32, c.dx, c.dy, c.avoidExits, canMoveX, canMoveY);
+        TryMove(32, 32, c.dx, c.dy, RoomBlockers{}, c.avoidExits, canMoveX, canMoveY);
         EXPECT_EQ(canMoveX, c.canMoveX) << c.name;
         EXPECT_EQ(canMoveY, c.canMoveY) << c.name;
     }
@@ -137,9 +137,48 @@ TEST(TryMoveTest, StepsOffTheGridAreFree) {
     Place({});
     int canMoveX = -1;
     int canMoveY = -1;
-    TryMove(0, 0, -64, -64, 1, canMoveX, canMoveY);
+    TryMove(0, 0, -64, -64, RoomBlockers{}, 1, canMoveX, canMoveY);
     EXPECT_EQ(canMoveX, 1);
     EXPECT_EQ(canMoveY, 1);
+}
+
+struct ObjectCase {
+    const char* name;
+    int objectX, objectY;
+    int present, solid;
+    int dx, dy;
+    int canMoveX, canMoveY;
+};
+
+// The mover at (32, 32) on open floor; one room object somewhere near.
+TEST(TryMoveTest, PresentSolidObjectsBlockLikeWalls) {
+    const ObjectCase cases[] = {
+        {"solid object ahead on x", 64, 32, 1, 1, 4, 0, 0, 1},
+        {"solid object ahead on y", 32, 64, 1, 1, 0, 4, 1, 0},
+        {"overlap by one pixel on x", 67, 32, 1, 1, 4, 0, 0, 1},
+        {"a pixel out of reach on x", 68, 32, 1, 1, 4, 0, 1, 1},
+        {"half a tile off still overlaps", 64, 60, 1, 1, 4, 0, 0, 1},
+        {"outer corner turns vertical", 64, 64, 1, 1, 4, 4, 0, 1},
+        {"not solid (a floor button)", 64, 32, 1, 0, 4, 0, 1, 1},
+        {"not present (hidden)", 64, 32, 0, 1, 4, 0, 1, 1},
+    };
+    static GimmickTable gimmicks;
+    for (const ObjectCase& c : cases) {
+        Place({});
+        gimmicks[13][29] = Gimmick{};
+        gimmicks[13][29].x = c.objectX;
+        gimmicks[13][29].y = c.objectY;
+        gimmicks[13][29].present = c.present;
+        gimmicks[13][29].solid = c.solid;
+        int canMoveX = -1;
+        int canMoveY = -1;
+        TryMove(32, 32, c.dx, c.dy, RoomBlockers{&gimmicks}, 0, canMoveX, canMoveY);
+        EXPECT_EQ(canMoveX, c.canMoveX) << c.name;
+        EXPECT_EQ(canMoveY, c.canMoveY) << c.name;
+        // Enemies are blocked the same way.
+        TryMove(32, 32, c.dx, c.dy, RoomBlockers{&gimmicks}, 1, canMoveX, canMoveY);
+        EXPECT_EQ(canMoveX, c.canMoveX) << c.name << ", enemy";
+    }
 }
 
 struct PanCase {

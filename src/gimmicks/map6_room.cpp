@@ -1,0 +1,4 @@
+#include "gimmicks/room_puzzles.h"
+
+// Not yet built: this puzzle does nothing.
+void UpdateMap6Room(GimmickWorld& world) {}
