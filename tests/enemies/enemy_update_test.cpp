@@ -405,7 +405,7 @@ TEST_F(EnemyUpdateTest, EnemiesNeverStepOrAreDraggedOntoAnExit) {
     slots[1].pullTargetX = 352;
     slots[1].pullTargetY = 320;
     for (int i = 0; i < 64; ++i) {
-        UpdateEnemies(slots, player, StormArea{352, 320, 32, 32, 30});
+        UpdateEnemies(slots, player, StormArea{352, 320, 32, 32, 30}, RoomBlockers{});
         ASSERT_FALSE(onExit(slots[1])) << "drag " << i << " at " << slots[1].x << ", " << slots[1].y;
     }
 }
