@@ -126,7 +126,7 @@ void UpdateWorld(GameState& game) {
     GimmickWorld world{game.gimmickAnims, game.gimmicks,     game.player,       game.messageRunner,
                        game.gimmickStates, game.playerEffects, game.items,       game.skills,
                        RoomEnemies(game),  game.mapState,    game.bookRunner,   game.eventEnemy,
-                       game.enemyEffects};
+                       game.enemyEffects, game.events};
     UpdateGimmicks(world);
     // 5a.11 Unless MenuOpen: CheckEventCells, StepEventScene x 16.
     if (MenuOpen != 1) RunEventScenes(game);

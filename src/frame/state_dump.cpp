@@ -206,6 +206,15 @@ constexpr StateName kStateNames[] = {
     {"gimmickState.#.done", kGimmickNumbers, [](const GameState& game, int n) { return game.gimmickStates[n].done; }},
     {"gimmickState.#.result", kGimmickNumbers,
      [](const GameState& game, int n) { return game.gimmickStates[n].result; }},
+    // The point some numbers keep: the dragons' fire comes from number 13's and
+    // lands on number 14's.
+    {"gimmickState.#.pointX", kGimmickNumbers,
+     [](const GameState& game, int n) { return game.gimmickStates[n].pointX; }},
+    {"gimmickState.#.pointY", kGimmickNumbers,
+     [](const GameState& game, int n) { return game.gimmickStates[n].pointY; }},
+    // The dragons' fire: frames left of its cast and of the fire itself.
+    {"wrath.circle.remaining", 0, [](const GameState& game, int) { return game.wrathTrapCircle.remaining; }},
+    {"wrath.remaining", 0, [](const GameState& game, int) { return game.wrathTrap.remaining; }},
 };
 
 // Reads the decimal index at text, below limit: no sign, no leading zeros

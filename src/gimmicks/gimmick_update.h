@@ -10,6 +10,7 @@
 #include "enemies/enemy.h"
 #include "gimmicks/gimmick.h"
 #include "maps/map_state.h"
+#include "story/event_scene.h"
 #include "story/script_runner.h"
 
 // The records an object update reads and writes, gathered once per update by
@@ -28,6 +29,7 @@ struct GimmickWorld {
     ScriptRunner& bookRunner;
     Enemy& eventEnemy;
     EffectGroup (&enemyEffects)[kEnemyEffectGroupCount];
+    EventScene (&events)[kSceneCount];  // the story's scenes: the last fights' seals start the next ones
 };
 
 // Once per world update, after the cask's request has been served. It runs

@@ -37,6 +37,7 @@ struct Room {
     EffectGroup enemyEffects[kEnemyEffectGroupCount]{};
     MenuState gameMenu{};
     SaveSlot saveSlots[kSaveSlotCount]{};
+    EventScene events[kSceneCount]{};
 
     Room() {
         ResetGimmicks(gimmicks, states, anims, GimmickPictures{});
@@ -51,7 +52,8 @@ struct Room {
     }
     GimmickWorld World() {
         return GimmickWorld{anims,    gimmicks,   player,     messageRunner, states,       playerEffects, items,
-                            skills,   enemies,    mapState,   bookRunner,    eventEnemy,   enemyEffects};
+                            skills,   enemies,    mapState,   bookRunner,    eventEnemy,   enemyEffects,
+                            events};
     }
     // Puts instance index of number in front of the player, shown, in room mapId.
     Gimmick& Stand(int number, int index, int mapId = 2) {
