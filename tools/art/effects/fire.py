@@ -90,6 +90,15 @@ def draw_wrath(cv, index):
     height = 0.75 + 0.5 * min(1.0, phase * 4)
     width = 0.55 * (0.6 + 0.4 * min(1.0, phase * 5))
     field = flame_tongues(cv.X, cv.Y, noise, index * 0.8, 0.45, width, height) * power
+    # The statues' breath: a jet of fire pouring down from above onto the plate,
+    # so the fire reads as coming from the dragons and not out of the floor. Its
+    # head falls in the first cells; it thins out as the fire dies.
+    head = -1.0 + 1.45 * min(1.0, phase * 5)
+    jet_width = 0.17 * (1.0 - 0.6 * max(0.0, phase - 0.55) / 0.45)
+    sway = 0.05 * np.sin(cv.Y * 6.0 + index * 1.7)
+    jet = np.clip(1.0 - ((cv.X - sway) / jet_width) ** 2, 0.0, 1.0) * (cv.Y <= head)
+    jet = np.maximum(jet, blob(cv.X, cv.Y, 0.0, head, jet_width * 1.6) * (phase < 0.25))
+    field = np.maximum(field, licking(jet, cv.X, cv.Y, noise, index * 1.3, stretch=1.2, bite=0.6) * power)
     if phase < 0.3:
         shock = ring(cv.R, 0.3 + phase * 2.2, 0.08) * (1 - phase / 0.3)
         field = np.maximum(field, shock)
