@@ -27,6 +27,8 @@
 #include "story/book_reader.h"
 #include "story/npc_update.h"
 #include "story/scene_machine.h"
+#include "story/scenes.h"
+#include "platform/kit.h"
 #include "story/story_views.h"
 
 namespace {
@@ -108,9 +110,11 @@ void UpdateWorld(GameState& game) {
                    game.gimmickStates);
     // 5a.3 In FadeMode 0 or 3 the camera focus becomes the player; UpdateCamera.
     UpdateCamera(GameCamera, game.player.x, game.player.y);
-    // 5a.4 UpdatePlayer.
-    const RoomBlockers blockers{&game.gimmicks};
+    // 5a.4 UpdatePlayer. A death in it asks for the game-over scene.
+    const RoomBlockers blockers{&game.gimmicks, game.npcs};
+    const int aliveBefore = game.player.alive;
     UpdatePlayer(game.player, game.items[kPotion], blockers);
+    if (aliveBefore == 1 && game.player.alive == 0) game.events[kGameOverScene].state = kSceneRequested;
     // 5a.5 EventRunningPrev = EventRunning.
     EventRunningPrev = EventRunning;
     // 5a.6 UpdateNpcs.
@@ -172,6 +176,7 @@ void DrawWorld(GameState& game) {
     DrawLetterbox(game.interfaceImages[kMovieImage]);
     // 5b.14 DrawEndRoll.
     DrawEndRoll(game.endRollRunner, game.fonts);
+    if (EndCaptionShown == 1) DrawImage(267, 211, game.interfaceImages[kEndCaptionImage], 1);
     // 5b.15 GameMenuStep.
     GameMenuStep(game);
     // 5b.16 Unless MenuOpen or EventRunning: StatusPanel, HotKeyPanel.

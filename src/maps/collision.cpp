@@ -13,6 +13,12 @@ bool Overlaps(int x, int y, int otherX, int otherY) {
 }
 
 bool BlockedByRecords(int x, int y, const RoomBlockers& blockers) {
+    if (blockers.npcs != nullptr) {
+        for (int kind = 0; kind < kNpcCount; ++kind) {
+            const Npc& npc = blockers.npcs[kind];
+            if (npc.present != 0 && Overlaps(x, y, npc.x, npc.y)) return true;
+        }
+    }
     if (blockers.gimmicks == nullptr) return false;
     for (int number = 0; number < kGimmickNumbers; ++number) {
         for (const Gimmick& gimmick : (*blockers.gimmicks)[number]) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gimmicks/gimmick.h"
+#include "story/npc.h"
 #include "maps/tile_layers.h"
 
 constexpr int kBoxSize = 32;
@@ -27,6 +28,7 @@ int BoxCornerValue(const TileGrid& layer, int width, int height, int x, int y);
 // characters). A null table blocks nothing.
 struct RoomBlockers {
     const GimmickTable* gimmicks;
+    const Npc* npcs;  // the three characters; those present block
 };
 
 // Whether a mover at (x, y) may step by (dx, dy): canMoveX and canMoveY become

@@ -6,6 +6,7 @@
 constexpr int kSceneCount = 16;
 constexpr int kSceneCounterCount = 30;  // one counter per step of a scene
 constexpr int kEventAnimCount = 16;
+constexpr int kGameOverScene = 15;  // asked for by the player's death
 
 // The life of a scene record.
 constexpr int kSceneIdle = 0;

@@ -37,5 +37,3 @@ void GardenWarpScene(SceneSteps& s) { NotYetWritten(s); }
 void LastFightScene(SceneSteps& s) { NotYetWritten(s); }
 void CarabosseDefeatedScene(SceneSteps& s) { NotYetWritten(s); }
 void PrincessScene(SceneSteps& s) { NotYetWritten(s); }
-void EndRollScene(SceneSteps& s) { NotYetWritten(s); }
-void EpilogueScene(SceneSteps& s) { NotYetWritten(s); }

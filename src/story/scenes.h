@@ -24,3 +24,6 @@ void PrincessScene(SceneSteps& s);               // 12
 void EndRollScene(SceneSteps& s);                // 13
 void EpilogueScene(SceneSteps& s);               // 14
 void GameOverScene(SceneSteps& s);               // 15
+
+// 1 while the ending roll's last picture ("end") is shown over the room.
+extern int EndCaptionShown;
