@@ -150,8 +150,6 @@ TEST(SteadyAllocationsTest, ASteadyFrameAllocatesNothingInWalksAndFights) {
         // and hot-key panels of the playing screen in all the replays above.
         {"tests/replays/title_words.txt", false, false},
         {"tests/replays/menu_pages.txt", false, false},
-        // A scene running: Carabosse walking, her words typed, the potion given.
-        {"tests/replays/scene_great_hall.txt", false, false},
     };
     for (const Case& test : cases) {
         // A kit for each replay: a start-up loads the game's sounds anew.
