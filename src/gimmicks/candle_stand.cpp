@@ -7,11 +7,6 @@
 #include "gimmicks/room_puzzles.h"
 #include "story/script_callers.h"
 
-namespace {
-constexpr int kCandleOut = 0;
-constexpr int kCandleBurning = 1;
-}  // namespace
-
 void UpdateCandleStand(GimmickWorld& world) {
     if (MenuOpen == 1) return;
     Gimmick& stand = world.gimmicks[kGimmickCandleStand][0];
@@ -33,14 +28,5 @@ void UpdateCandleStand(GimmickWorld& world) {
         taken.result = 0;
     }
     if (EventRunning == 1 || candle.present != 1) return;
-    const bool lit = HitByEffect(candle, world.playerEffects, kEffectFire) ||
-                     HitByEffect(candle, world.playerEffects, kEffectFlame);
-    if (lit && candle.imageIndex != kCandleBurning) {
-        candle.imageIndex = kCandleBurning;
-        PlayPuzzleSound(world.player, kSoundCandle);
-    }
-    if (HitByEffect(candle, world.playerEffects, kEffectStorm) && candle.imageIndex == kCandleBurning) {
-        candle.imageIndex = kCandleOut;
-        PlayPuzzleSound(world.player, kSoundCandle);
-    }
+    LightOrSnuffCandle(candle, world.player, world.playerEffects);
 }

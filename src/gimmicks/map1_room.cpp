@@ -18,8 +18,6 @@ constexpr int kGreatHall = 1;
 constexpr int kCandleCount = 4;
 constexpr int kHiddenCandle = 2;  // shown when the hook takes the candle
 constexpr int kStaffInstances = 3;
-constexpr int kCandleOut = 0;
-constexpr int kCandleBurning = 1;
 constexpr int kLastFight = 10;      // the scene that starts the last fight
 constexpr int kFightWon = 11;       // the scene after it
 constexpr int kCarabosseSlot = 0;   // her enemy slot in the last fight
@@ -33,18 +31,7 @@ bool AllCandlesBurn(const Gimmick (&candles)[kGimmickInstances]) {
 
 void StepCandles(GimmickWorld& world, Gimmick (&candles)[kGimmickInstances]) {
     for (int i = 0; i < kCandleCount; ++i) {
-        Gimmick& candle = candles[i];
-        if (candle.present != 1) continue;
-        const bool lit = HitByEffect(candle, world.playerEffects, kEffectFire) ||
-                         HitByEffect(candle, world.playerEffects, kEffectFlame);
-        if (lit && candle.imageIndex != kCandleBurning) {
-            candle.imageIndex = kCandleBurning;
-            PlayPuzzleSound(world.player, kSoundCandle);
-        }
-        if (HitByEffect(candle, world.playerEffects, kEffectStorm) && candle.imageIndex == kCandleBurning) {
-            candle.imageIndex = kCandleOut;
-            PlayPuzzleSound(world.player, kSoundCandle);
-        }
+        if (candles[i].present == 1) LightOrSnuffCandle(candles[i], world.player, world.playerEffects);
     }
 }
 

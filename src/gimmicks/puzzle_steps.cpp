@@ -20,6 +20,18 @@ int HitByEffect(const Gimmick& gimmick, const EffectGroup& effects, int kind) {
                : 0;
 }
 
+void LightOrSnuffCandle(Gimmick& candle, Player& player, const EffectGroup& effects) {
+    const bool lit = HitByEffect(candle, effects, kEffectFire) || HitByEffect(candle, effects, kEffectFlame);
+    if (lit && candle.imageIndex != kCandleBurning) {
+        candle.imageIndex = kCandleBurning;
+        PlayPuzzleSound(player, kSoundCandle);
+    }
+    if (HitByEffect(candle, effects, kEffectStorm) && candle.imageIndex == kCandleBurning) {
+        candle.imageIndex = kCandleOut;
+        PlayPuzzleSound(player, kSoundCandle);
+    }
+}
+
 void ChooseSection(Gimmick& gimmick, ScriptRunner& runner, const char* label, int* result) {
     std::strncpy(runner.labelName, label, sizeof runner.labelName - 1);
     runner.labelName[sizeof runner.labelName - 1] = '\0';

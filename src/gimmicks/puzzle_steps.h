@@ -28,6 +28,14 @@ void PlayPuzzleSound(Player& player, int sound);
 // while that effect runs.
 int HitByEffect(const Gimmick& gimmick, const EffectGroup& effects, int kind);
 
+// A candle's two pictures.
+constexpr int kCandleOut = 0;
+constexpr int kCandleBurning = 1;
+
+// A candle catches from Fire or Flame and goes out in the storm, with its sound
+// each time it changes.
+void LightOrSnuffCandle(Gimmick& candle, Player& player, const EffectGroup& effects);
+
 // Hidden for good: the object leaves the room and does not come back.
 inline void HideGimmick(Gimmick& gimmick) { gimmick.shown = kHiddenForGood; }
 
