@@ -110,6 +110,8 @@ def dog_side(legs="stand", phase=0, head_dy=0, head_up=False, mouth="closed",
 
 
 def dog_front(phase):
+    """Facing us: a long head with a snout and a black nose, and long ears
+    hanging down beside it, so he reads as a dog and not a bear."""
     c = Canvas(DOG_W, DOG_H, KEY_WHITE)
     cx = 14.5
     c.ellipse(cx, 15, 7, 5, FUR)
@@ -117,18 +119,19 @@ def dog_front(phase):
         up = (phase < 0 and n == 0) or (phase > 0 and n == 1)
         c.rect(x, 17, x + 2, 21 - up, FUR)
         c.hline(x, x + 2, 21 - up, FUR_DARK)
-    c.ellipse(cx, 16, 3, 3, FUR_LIGHT)
-    c.ellipse(cx - 6, 7, 2, 3.5, FUR_DARK)
-    c.ellipse(cx + 6, 7, 2, 3.5, FUR_DARK)
-    c.ellipse(cx, 8, 5.5, 5, FUR)
-    c.ellipse(cx, 11, 3, 2, FUR_LIGHT)
-    c.rect(13, 10, 16, 10, "ink")
-    c.put(14, 11, "ink")
-    c.put(15, 11, "ink")
-    c.hline(13, 16, 13, "red")
-    c.put(14, 14, "gold")
-    for x in (11, 18):
-        c.vline(x, 6, 7, "ink")
+    c.ellipse(cx, 17, 3, 3, FUR_LIGHT)
+    c.ellipse(cx, 7, 4.5, 5, FUR)
+    c.ellipse(cx - 5.5, 9, 1.8, 4.5, FUR_DARK)
+    c.ellipse(cx + 5.5, 9, 1.8, 4.5, FUR_DARK)
+    c.ellipse(cx, 11, 3, 2.4, FUR_LIGHT)
+    c.hline(13, 16, 9, "ink")
+    c.hline(14, 15, 10, "ink")
+    c.put(14, 12, "ink")
+    c.put(15, 12, "ink")
+    c.hline(12, 17, 14, "red")
+    c.put(14, 15, "gold")
+    for x in (12, 17):
+        c.vline(x, 5, 6, "ink")
     c.outline("ink")
     return c
 
