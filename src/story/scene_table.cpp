@@ -34,6 +34,3 @@ void ButterflyScene(SceneSteps& s) { NotYetWritten(s); }
 void GardenRewardScene(SceneSteps& s) { NotYetWritten(s); }
 void ButterflySpeaksScene(SceneSteps& s) { NotYetWritten(s); }
 void GardenWarpScene(SceneSteps& s) { NotYetWritten(s); }
-void LastFightScene(SceneSteps& s) { NotYetWritten(s); }
-void CarabosseDefeatedScene(SceneSteps& s) { NotYetWritten(s); }
-void PrincessScene(SceneSteps& s) { NotYetWritten(s); }
