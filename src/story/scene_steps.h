@@ -17,6 +17,8 @@
 //   Countdown()        while an earlier step's load of this counter is above 0
 //   While(f)           while f(counter) returns 1: a step that ends on a
 //                      condition of its own
+//   Rewind(f)          f() in one frame, then every counter 0 and the scene
+//                      idle again (done untouched): a scene that can rerun
 // Words that make a whole step (Message, WalkNpc, PlayerWalks, PanTo) are Until
 // steps with their call. Actions (Load, View, Sound, Music, Mode, Finish, ...)
 // are used inside the steps' functions.
@@ -65,6 +67,14 @@ public:
     void While(F condition) {
         int* c = Take();
         if (c != nullptr && condition(*c) == 1) Act(*c);
+    }
+    template <class F>
+    void Rewind(F actions) {
+        if (Take() == nullptr) return;
+        actions();
+        for (int& counter : event_.stepCounter) counter = 0;
+        event_.state = kSceneIdle;
+        Act(0);
     }
     // The counter of the step after the one acting now, for a step that loads
     // a Countdown.

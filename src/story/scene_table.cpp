@@ -1,4 +1,3 @@
-#include "frame/mode_flags.h"
 #include "story/scenes.h"
 
 namespace {
@@ -18,19 +17,3 @@ void RunScene(int number, SceneSteps& s) {
     if (number < 0 || number >= kSceneCount) return;
     kScenes[number](s);
 }
-
-// Scenes still to be written end at once and hand the game back.
-namespace {
-void NotYetWritten(SceneSteps& s) {
-    s.Once([&] {
-        s.Finish();
-        EventRunning = 0;
-    });
-}
-}  // namespace
-
-void KanabunArrivesScene(SceneSteps& s) { NotYetWritten(s); }
-void ButterflyScene(SceneSteps& s) { NotYetWritten(s); }
-void GardenRewardScene(SceneSteps& s) { NotYetWritten(s); }
-void ButterflySpeaksScene(SceneSteps& s) { NotYetWritten(s); }
-void GardenWarpScene(SceneSteps& s) { NotYetWritten(s); }
