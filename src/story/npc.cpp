@@ -158,10 +158,14 @@ int WalkNpcTo(Npc& npc, int targetX, int targetY, int speed, int finalFacing) {
     return 0;
 }
 
-void DrawNpc(Npc& npc, const SpriteSheet* characterSheets, int sheetCount) {
-    if (npc.present == 0) return;
+void PlaceNpcSprite(Npc& npc) {
     npc.drawX = npc.x - (npc.cellWidth - npc.bodyWidth) / 2;
     npc.drawY = npc.y + npc.bodyHeight - npc.cellHeight;
+}
+
+void DrawNpc(Npc& npc, const SpriteSheet* characterSheets, int sheetCount) {
+    if (npc.present == 0) return;
+    PlaceNpcSprite(npc);
     if (npc.spriteSet < 0 || npc.spriteSet >= sheetCount) return;
     if (npc.animFrame < 0 || npc.animFrame >= kFrameTableSize) return;
     const int image = SpriteSheetCell(characterSheets[npc.spriteSet], npc.frameTable.cells[npc.animFrame]);

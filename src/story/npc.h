@@ -76,4 +76,8 @@ int FacePlayer(const Player& player, Npc& npc);
 int WalkNpcTo(Npc& npc, int targetX, int targetY, int speed, int finalFacing);
 
 // Once per drawn frame, after the player; nothing unless present.
+// Where the sprite cell stands for the body: centred across it, feet on its
+// bottom edge. The drawing sets it each frame; a scene that starts an effect on
+// the character sets it first, so the effect lines up even before a draw.
+void PlaceNpcSprite(Npc& npc);
 void DrawNpc(Npc& npc, const SpriteSheet* characterSheets, int sheetCount);

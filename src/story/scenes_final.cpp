@@ -92,8 +92,7 @@ void EndRollScene(SceneSteps& s) {
     s.Wait(40);
     s.Once([&] {
         s.Sound(kSoundSpell);
-        carabosse.drawX = carabosse.x - (carabosse.cellWidth - carabosse.bodyWidth) / 2;
-        carabosse.drawY = carabosse.y + carabosse.bodyHeight - carabosse.cellHeight;
+        PlaceNpcSprite(carabosse);
         Animator& spell = s.StartAnimationOn(kButterflySheet, 2, 34, 1.0f, carabosse.drawX, carabosse.drawY,
                                              carabosse.cellWidth, carabosse.cellHeight);
         spell.remaining = spell.total;

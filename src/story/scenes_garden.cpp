@@ -78,8 +78,7 @@ void ButterflyScene(SceneSteps& s) {
         carabosse.facing = FacingDown;
         kanabun.present = 0;
         kanabun.placedByMap = 0;
-        carabosse.drawX = carabosse.x - (carabosse.cellWidth - carabosse.bodyWidth) / 2;
-        carabosse.drawY = carabosse.y + carabosse.bodyHeight - carabosse.cellHeight;
+        PlaceNpcSprite(carabosse);
         s.StartAnimationOn(kSpellSheet, 2, 34, 1.0f, carabosse.drawX, carabosse.drawY, carabosse.cellWidth,
                            carabosse.cellHeight);
         SpawnEnemies(w.mapState, w.enemies);
