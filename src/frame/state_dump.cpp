@@ -3,6 +3,7 @@
 #include "audio/bgm_bank.h"
 #include "frame/frame_loop.h"
 #include "frame/mode_flags.h"
+#include "frame/state_sections.h"
 #include "maps/camera.h"
 #include "maps/collision.h"
 #include "platform/kit.h"
@@ -267,6 +268,7 @@ bool Matches(const StateName& entry, const char* name, int* index) {
 
 bool ReadStateValue(const GameState& game, const char* name, int* value) {
     if (name == nullptr) return false;
+    if (ReadSectionState(game, name, value)) return true;
     for (const StateName& entry : kStateNames) {
         int index = 0;
         if (Matches(entry, name, &index)) {
@@ -279,6 +281,7 @@ bool ReadStateValue(const GameState& game, const char* name, int* value) {
 
 bool IsStateName(const char* name) {
     if (name == nullptr) return false;
+    if (IsSectionStateName(name)) return true;
     for (const StateName& entry : kStateNames) {
         int index = 0;
         if (Matches(entry, name, &index)) return true;
@@ -311,5 +314,6 @@ int WriteStateDump(const GameState& game, const char* path) {
             }
         }
     }
+    WriteSectionStates(game, file);
     return std::fclose(file) == 0 ? 0 : -1;
 }
