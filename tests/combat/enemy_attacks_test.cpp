@@ -3,6 +3,8 @@
 #include "combat/combat_fixture.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "screen/darkness.h"
 
@@ -297,6 +299,121 @@ TEST_F(EnemyAttackTest, TheIceRingRisesAroundTheEnemy) {
     AttackUpdates(0, 20);
     EXPECT_EQ(blocks[1].remaining, 59);
     EXPECT_EQ(gaugau.sounds[5].active, 1);
+}
+
+// The update numbers, counted from the request, in which the player is hurt,
+// as ranges "a..b"; the player's health and hurt time are restored before each
+// update so that every update in which an effect may hurt shows.
+std::string HurtUpdates(const std::vector<int>& updates) {
+    std::string out;
+    for (size_t i = 0; i < updates.size(); ++i) {
+        if (i == 0 || updates[i] != updates[i - 1] + 1) {
+            out += (out.empty() ? "" : " ") + std::to_string(updates[i]) + "..";
+        }
+        if (i + 1 == updates.size() || updates[i + 1] != updates[i] + 1) out += std::to_string(updates[i]);
+    }
+    return out;
+}
+
+TEST_F(EnemyAttackTest, EachAttackHurtsALivePlayerOnlyInItsHitWindow) {
+    struct Case {
+        const char* name;
+        int kind, attack;
+        int enemyX, enemyY, playerX, playerY;
+        int updates;
+        const char* hurt;
+    };
+    const Case cases[] = {
+        // Ice ring: a 35-update cast, then the middle block, centred on the
+        // enemy, hurts in its cells 5..20 at half speed: 32 updates.
+        {"ice ring, on the enemy", kKindGaugau, 5, 400, 400, 400, 400, 140, "46..77"},
+        // Red burst: a 66-update cast, then shot 0 flies right 4 a frame from
+        // x 230, hurting while its box meets the player's.
+        {"red burst, in the path", kKindQueen, 7, 200, 200, 260, 200, 160, "67..81"},
+        // Sword ring: 74 cast, 91 orbit, 29 wind-up; only the strike (from
+        // update 194) hurts, when the swords reach the ring's centre.
+        {"sword ring, at the centre", kKindCarabosse, 8, 200, 200, 320, 320, 260, "207..212"},
+        // Bubble charge: 35 cast, then 8 a frame to the player's place, met
+        // in update 63; the burst that follows does not hurt.
+        {"bubble charge, at the target", kKindCarabosse, 9, 96, 96, 320, 256, 160, "58..63"},
+        // Green fan: a 66-update cast, then the middle shot flies right from
+        // x 230 for 60 updates. Standing where it starts hurts only from the
+        // launch; at its end, not in its last update (it has no frames left)
+        // nor after it.
+        {"green fan, on the way", kKindPawn, 10, 200, 200, 300, 200, 140, "76..91"},
+        {"green fan, where it starts", kKindPawn, 10, 200, 200, 230, 200, 140, "67..73"},
+        {"green fan, where it ends", kKindPawn, 10, 200, 200, 470, 200, 160, "119..125"},
+        // Slasher pair, aimed at a player on the enemy: the blades stay put and
+        // hurt in cells 14..19 of each of their two passes. Blade 0 starts in
+        // update 66 (94..105, 134..144: its last update hurts no more), blade 1
+        // 48 later (142..153, 182..192).
+        {"slasher pair, on the enemy", kKindRedBeetle, 11, 200, 200, 200, 200, 220, "94..105 134..153 182..192"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Enemy& enemy = PlaceEnemy(0, c.kind, c.enemyX, c.enemyY);
+        MovePlayerTo(c.playerX, c.playerY);
+        enemy.attackRequest[c.attack] = 1;
+        std::vector<int> hurt;
+        for (int i = 1; i <= c.updates; ++i) {
+            player.hp = 100;
+            player.hurtTimer = 0;
+            AttackUpdate(0);
+            if (player.hp < 100) hurt.push_back(i);
+        }
+        EXPECT_EQ(HurtUpdates(hurt), c.hurt);
+    }
+}
+
+// The swords strike along their own radius: a player standing on a sword
+// through the wind-up is not hurt until the strike; standing half-way along a
+// sword's line, it is hurt as that sword passes and again as the opposite sword
+// flies out; between two lines, never.
+TEST_F(EnemyAttackTest, TheSwordsHurtOnlyInTheStrikeAlongTheirLines) {
+    const Effect (&swords)[kEffectInstanceCount] = enemyEffects.effects[8];
+    // The ring's centre is the player's place at the end of the orbit.
+    auto pointOnLine = [&](double angle, double radius, int* x, int* y) {
+        *x = kPlayerX + static_cast<int>(std::lround(radius * std::cos(angle)));
+        *y = kPlayerY + static_cast<int>(std::lround(radius * std::sin(angle)));
+    };
+    struct Case {
+        const char* name;
+        int stand;  // 0 on sword 3, 1 half-way along its line, 2 half-way between the lines of 3 and 4
+        const char* hurt;
+    };
+    const Case cases[] = {
+        // The strike starts in update 28; sword 7 passes out through sword 3's
+        // place 33 updates later, and through the half-way point 18 later.
+        {"on the sword", 0, "28..28 60..63"},
+        {"half-way along its line", 1, "33..36 51..54"},
+        {"between two lines", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Enemy& carabosse = PlaceEnemy(0, kKindCarabosse, 100, 100);
+        carabosse.attackRequest[8] = 1;
+        AttackUpdates(0, 74 + 91 + 1);  // the cast, the orbit, the wind-up's first update
+        const double angle3 = std::atan2(swords[3].y - kPlayerY, swords[3].x - kPlayerX);
+        const double angle4 = std::atan2(swords[4].y - kPlayerY, swords[4].x - kPlayerX);
+        const double radius = std::hypot(swords[3].x - kPlayerX, swords[3].y - kPlayerY);
+        ASSERT_NEAR(radius, 200.0, 1e-6);
+        int x = 0;
+        int y = 0;
+        if (c.stand == 0) pointOnLine(angle3, radius, &x, &y);
+        if (c.stand == 1) pointOnLine(angle3, radius / 2, &x, &y);
+        if (c.stand == 2) pointOnLine((angle3 + angle4) / 2, radius / 2, &x, &y);
+        MovePlayerTo(x, y);
+        std::vector<int> hurt;
+        for (int i = 1; i <= 28 + 56 + 10; ++i) {  // the rest of the wind-up, the strike and after
+            player.hp = 100;
+            player.hurtTimer = 0;
+            AttackUpdate(0);
+            if (player.hp < 100) hurt.push_back(i);
+        }
+        EXPECT_EQ(HurtUpdates(hurt), c.hurt);
+    }
 }
 
 }  // namespace
