@@ -2,8 +2,18 @@
 
 #include "frame/mode_flags.h"
 #include "frame/state_dump.h"
+#include "menus/menu_state.h"
 
 namespace {
+
+// The menu as a player opens it: any value but 0 opens its main page, as Tab
+// does, and 0 closes every page. The menu's step keeps MenuOpen in line with
+// its pages, so the flag alone would not outlast a frame.
+void SetMenuOpen(int value) {
+    for (int& open : MenuPageOpen) open = 0;
+    if (value != 0) MenuPageOpen[kMainPage] = 1;
+    MenuOpen = value != 0 ? 1 : 0;
+}
 
 Enemy& RoomEnemy(GameState& game, int slot) {
     const int room = game.mapState.mapId >= 0 && game.mapState.mapId < kMapCount ? game.mapState.mapId : 0;
@@ -32,7 +42,7 @@ void SetAttackRequest(GameState& game, int slot, int value) {
 
 // One line per name.
 constexpr SettableName kSettableNames[] = {
-    {"mode.menu", 0, [](GameState&, int, int v) { MenuOpen = v; }},
+    {"mode.menu", 0, [](GameState&, int, int v) { SetMenuOpen(v); }},
     {"mode.event", 0, [](GameState&, int, int v) { EventRunning = v; }},
     {"player.hp", 0, [](GameState& game, int, int v) { game.player.hp = v; }},
     {"player.mp", 0, [](GameState& game, int, int v) { game.player.mp = v; }},
