@@ -78,11 +78,13 @@ std::string Name(const Thing& thing) {
            ", instance " + std::to_string(thing.index) + ")";
 }
 
-int CarabosseTalkScene(int room) {
+// Talking to Carabosse in this room starts a scene, in this stretch of the story.
+bool CarabosseTalkStartsScene(int room, const StoryPhase& phase) {
     for (int i = 0; i < kCarabosseTalkSceneCount; ++i) {
-        if (kCarabosseTalkScenes[i].room == room) return kCarabosseTalkScenes[i].scene;
+        const TalkScene& talk = kCarabosseTalkScenes[i];
+        if (talk.room == room) return (phase.scenesDone & (1u << talk.after)) != 0;
     }
-    return -1;
+    return false;
 }
 
 // Everything present in the room during the phase, gimmicks in placement order.
@@ -104,7 +106,7 @@ std::vector<Thing> ThingsOf(const Room& room, const StoryPhase& phase) {
         for (int col = 0; col < room.width; ++col) {
             const int kind = room.At(kMapNpc, col, row);
             if (kind < 0 || kind >= kNpcCount || !phase.npcPlaced[kind] || phase.npcRoom[kind] != room.id) continue;
-            const int talks = TalkRoomName(room.id) != nullptr || (kind == 0 && CarabosseTalkScene(room.id) >= 0);
+            const int talks = TalkRoomName(room.id) != nullptr || (kind == 0 && CarabosseTalkStartsScene(room.id, phase));
             things.push_back({col * kTileSize, row * kTileSize, -1, kind, 1, talks});
         }
     }

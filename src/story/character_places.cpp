@@ -31,7 +31,9 @@ const NpcStart kNpcStarts[kNpcCount] = {{1, 1}, {6, 1}, {7, 0}};
 const CarabosseMove kCarabosseMoves[] = {{2, 2, 3}, {3, 3, 4}, {4, 4, 5}, {5, 5, 6}};
 const int kCarabosseMoveCount = static_cast<int>(sizeof kCarabosseMoves / sizeof kCarabosseMoves[0]);
 
-const TalkScene kCarabosseTalkScenes[] = {{1, 10}, {9, 12}};
+// Scene 9 brings her back to the great hall from the garden, scene 11 sends her
+// to the princess's room; before that the talk starts nothing.
+const TalkScene kCarabosseTalkScenes[] = {{1, 10, 9}, {9, 12, 11}};
 const int kCarabosseTalkSceneCount = static_cast<int>(sizeof kCarabosseTalkScenes / sizeof kCarabosseTalkScenes[0]);
 
 const char* TalkRoomName(int mapId) {

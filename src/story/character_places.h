@@ -28,10 +28,12 @@ struct CarabosseMove {
 extern const CarabosseMove kCarabosseMoves[];
 extern const int kCarabosseMoveCount;
 
-// Talking to Carabosse in these rooms starts a scene instead of a talk.
+// Talking to Carabosse in these rooms starts a scene instead of a talk, once
+// the story has reached it: the scene that brings her there has finished.
 struct TalkScene {
     int room;
     int scene;
+    int after;  // the scene whose done flag opens the talk
 };
 extern const TalkScene kCarabosseTalkScenes[];
 extern const int kCarabosseTalkSceneCount;

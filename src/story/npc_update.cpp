@@ -43,11 +43,11 @@ TalkChoice GaugauTalk(GimmickStateTable& gimmickStates, EventScene (&events)[kSc
 }
 
 // Carabosse in the great hall and in the princess's room starts a scene.
-int CarabosseTalkScene(int room) {
+const TalkScene* CarabosseTalkScene(int room) {
     for (int i = 0; i < kCarabosseTalkSceneCount; ++i) {
-        if (kCarabosseTalkScenes[i].room == room) return kCarabosseTalkScenes[i].scene;
+        if (kCarabosseTalkScenes[i].room == room) return &kCarabosseTalkScenes[i];
     }
-    return -1;
+    return nullptr;
 }
 
 }  // namespace
@@ -58,11 +58,14 @@ int StartNpcTalk(Npc& npc, ScriptRunner& messageRunner, GimmickStateTable& gimmi
     if (FacePlayer(player, npc) == 0 || npc.talking == 1) return 0;
     const int room = mapState.mapId;
     if (npc.kind == kNpcCarabosse) {
-        const int scene = CarabosseTalkScene(room);
-        if (scene >= 0) {
-            // A scene already under way or over is not started again.
-            if (events[scene].state != kSceneIdle) return 0;
-            events[scene].state = kSceneRequested;
+        const TalkScene* talkScene = CarabosseTalkScene(room);
+        if (talkScene != nullptr) {
+            // Not before the story has brought her here (she first stands in
+            // the great hall at the opening), and a scene already under way or
+            // over is not started again.
+            EventScene& scene = events[talkScene->scene];
+            if (events[talkScene->after].done == 0 || scene.state != kSceneIdle) return 0;
+            scene.state = kSceneRequested;
             return 1;
         }
     }

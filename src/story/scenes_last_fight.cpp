@@ -18,6 +18,8 @@ constexpr int kSoundDoor = 23;
 constexpr int kSoundCheer = 25;
 constexpr int kSoundFall = 31;
 constexpr int kPrincessDamage = 30;
+constexpr int kFightStartX = 544;  // four tiles below her, on the carpet
+constexpr int kFightStartY = 352;
 
 // Carabosse floats to (x, y) in her pose, the view following her.
 void FloatCarabosse(SceneSteps& s, int x, int y) {
@@ -66,6 +68,9 @@ void LastFightScene(SceneSteps& s) {
         enemy.removed = 0;
         enemy.facingBase = FacingDown;
         enemy.previousHp = enemy.hp;
+        // The fight opens with room between them: right below her the player
+        // would stand under her sprite and inside her first cast circle.
+        s.PutPlayer(kFightStartX, kFightStartY, FacingUp);
     });
     s.Wait(60);
     s.Once([&] {

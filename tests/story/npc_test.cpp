@@ -196,12 +196,27 @@ TEST_F(NpcTalkTest, EachRoomAndStoryStatePicksItsSectionAndResultVariable) {
     }
 }
 
-TEST_F(NpcTalkTest, CarabosseInTheGreatHallAndThePrincesssRoomStartsHerScene) {
-    EXPECT_EQ(Talk(kNpcCarabosse, 1), 1);
-    EXPECT_EQ(events[10].state, kSceneRequested);
-    EXPECT_EQ(Talk(kNpcCarabosse, 9), 1);
-    EXPECT_EQ(events[12].state, kSceneRequested);
-    EXPECT_EQ(runner.active, 0) << "no talk runs";
+TEST_F(NpcTalkTest, CarabosseInTheGreatHallAndThePrincesssRoomStartsHerSceneOnceTheStoryHasComeThere) {
+    struct Case {
+        int room;
+        int scene;
+        int after;  // the scene that brings her there
+    };
+    for (const Case c : {Case{1, 10, 9}, Case{9, 12, 11}}) {
+        SetUp();
+        // Before: she stands in the great hall at the opening; a talk starts nothing.
+        EXPECT_EQ(Talk(kNpcCarabosse, c.room), 0) << c.room;
+        EXPECT_EQ(events[c.scene].state, kSceneIdle) << c.room;
+        EXPECT_EQ(EventRunning, 0) << c.room;
+        events[c.after].done = 1;
+        EXPECT_EQ(Talk(kNpcCarabosse, c.room), 1) << c.room;
+        EXPECT_EQ(events[c.scene].state, kSceneRequested) << c.room;
+        EXPECT_EQ(runner.active, 0) << "no talk runs";
+        // A scene under way or over is not started again.
+        events[c.scene].state = 4;
+        EXPECT_EQ(Talk(kNpcCarabosse, c.room), 0) << c.room;
+        EXPECT_EQ(events[c.scene].state, 4) << c.room;
+    }
 }
 
 TEST_F(NpcTalkTest, RoomsWithoutANameHoldNoTalk) {
