@@ -79,9 +79,10 @@ def dog_side(legs="stand", phase=0, head_dy=0, head_up=False, mouth="closed",
         c.put(hx - 6, hy + 1, "ink")
         if mouth in ("open", "tongue"):
             c.rect(hx - 6, hy + 3, hx - 2, hy + 4, "wine")
-            c.put(hx - 5, hy + 3, "white")
-            c.put(hx - 3, hy + 3, "white")
-            if mouth == "tongue":
+            if mouth == "open":
+                c.put(hx - 5, hy + 3, "white")
+                c.put(hx - 3, hy + 3, "white")
+            else:  # a panting tongue, no teeth: nothing to read as a snarl
                 c.rect(hx - 5, hy + 4, hx - 4, hy + 6, "rose")
         elif mouth == "snap":
             c.hline(hx - 6, hx - 2, hy + 3, "ink")
@@ -98,6 +99,10 @@ def dog_side(legs="stand", phase=0, head_dy=0, head_up=False, mouth="closed",
         c.put(ex, ey - 1, "ink")
     elif eyes == "shut":
         c.hline(ex - 1, ex, ey, "ink")
+    elif eyes == "happy":  # closed in a smile, an upward arc
+        c.put(ex - 1, ey, "ink")
+        c.put(ex, ey - 1, "ink")
+        c.put(ex + 1, ey, "ink")
     elif eyes == "x":
         c.put(ex - 1, ey - 1, "ink")
         c.put(ex + 1, ey + 1, "ink")
@@ -172,6 +177,32 @@ def _zzz(step):
     return draw
 
 
+def _wag(tail):
+    """Two short strokes beside the tail on the side it swings from: it wags."""
+    def draw(c, hx, hy):
+        bx, by = hx + 10, hy + 2  # the body's centre for a bowing dog (head_dy 2)
+        tx, ty = bx + 8, by - 2
+        side = 1 if tail >= 0 else -1
+        x = tx + 2 + 4 * side
+        for k in range(2):
+            c.put(x + k * side, ty - 6 + 2 * k, "ink")
+            c.put(x + k * side, ty - 5 + 2 * k, "ink")
+    return draw
+
+
+HEART = ["ab.ab", "aaaaa", ".aaa.", "..a.."]
+
+
+def _happy(tail, step):
+    wag = _wag(tail) if tail else None
+
+    def draw(c, hx, hy):
+        if wag:
+            wag(c, hx, hy)
+        c.grid(hx - 6, hy - 8 - step, HEART, {"a": "rose", "b": "white"})
+    return draw
+
+
 def _sweat(c, hx, hy):
     c.put(hx + 4, hy - 5, "sky")
     c.put(hx + 4, hy - 4, "ice")
@@ -182,7 +213,11 @@ def gaugau_cells():
     side = lambda **kw: dog_side(**kw)
     walk_left = [side(legs="walk", phase=p) for p in (-1, 0, 1)]
     walk_right = [cl.mirrored() for cl in walk_left]
-    happy = [side(legs="bow", tail=t, mouth="tongue", head_dy=2) for t in (-30, 0, 30)]
+    # the play bow of a happy dog: front low, tail up and wagging, eyes closed
+    # in a smile, panting, and a heart rising over his head (in his fight the
+    # same bow is his crouch before a dash: it is a game to him)
+    happy = [side(legs="bow", tail=t, mouth="tongue", head_dy=2, eyes="happy", extra=_happy(t, k))
+             for k, t in enumerate((-30, 0, 30))]
     howl = [side(legs="sit", head_up=h, mouth=m, eyes="shut")
             for h, m in ((False, "closed"), (True, "closed"), (True, "open"))]
     hurt = [side(body_dx=d, eyes=e, extra=_sweat) for d, e in ((1, "shut"), (2, "x"), (1, "x"))]
@@ -210,20 +245,56 @@ BEETLE_W, BEETLE_H = 20, 18
 # beetle", blue enough to stand out on the garden's lawn.
 GREEN_BEETLE = {"shell": "teal", "shell_dark": "teal_dark", "shell_light": "aqua", "body": "moss_dark", "spot": "aqua"}
 KANABUN = {"shell": "gold", "shell_dark": "gold_dark", "shell_light": "gold_light", "body": "wood_dark", "spot": "white",
-           "scarf": "red"}
+           "scarf": "red", "wings": True}
+
+
+def _beetle_wings(c, view, phase):
+    """Kanabun is always seen in flight: like a real chafer he keeps his shell
+    closed and beats two pale wings out from under its sides, up, level and
+    down over the three cells, his legs tucked in."""
+    if view in ("down", "up"):
+        y = 7 + 2 * phase
+        for side in (-1, 1):
+            root = 9.5 + 5 * side
+            tip = 9.5 + 9.5 * side
+            c.poly([(root, 5), (tip, y - 3), (tip, y + 2), (root, 10)], "ice")
+            c.line(root, 7, tip, y - 1, "sky")
+    else:  # side, facing left: the near wing raised over the back, the far one behind it
+        lift = phase + 1
+        c.poly([(10, 7), (18, 1 + lift), (19, 4 + lift), (14, 8)], "sky")
+        c.poly([(8, 7), (13, 0 + lift), (16, 2 + lift), (12, 8)], "ice")
+        c.line(9, 7, 14, 1 + lift, "sky")
+
+
+def _tucked_legs(c, view, s):
+    leg = s["body"]
+    if view == "down":
+        for x in (7, 12):
+            c.vline(x, 15, 16, leg)
+    elif view == "up":
+        for x in (7, 12):
+            c.vline(x, 16, 17, leg)
+    else:
+        for x in (9, 13):
+            c.line(x, 14, x - 1, 15, leg)
 
 
 def beetle(s, view, phase):
     c = Canvas(BEETLE_W, BEETLE_H, KEY_WHITE)
     leg = s["body"]
-    if view in ("down", "up"):
+    flying = s.get("wings", False)
+    if flying:
+        _beetle_wings(c, view, phase)
+        _tucked_legs(c, view, s)
+    elif view in ("down", "up"):
         for k, y in enumerate((6, 9, 12)):
             sw = phase if k % 2 == 0 else -phase
             c.line(4, y, 1, y + sw + (1 if view == "down" else -1), leg)
             c.line(15, y, 18, y - sw + (1 if view == "down" else -1), leg)
     if view == "down":
-        c.line(8, 15, 6, 17, leg)
-        c.line(11, 15, 13, 17, leg)
+        if not flying:
+            c.line(8, 15, 6, 17, leg)
+            c.line(11, 15, 13, 17, leg)
         c.ellipse(9.5, 8, 6.5, 6.5, s["shell"])
         c.ellipse(9.5, 5, 5, 2.5, s["shell_dark"])
         c.ellipse(9.5, 13, 3.5, 2.5, s["body"])
@@ -244,7 +315,7 @@ def beetle(s, view, phase):
         c.put(13, 12, s["spot"])
         c.put(12, 8, s["spot"])
     else:  # side, facing left
-        for k, x in enumerate((7, 11, 15)):
+        for k, x in enumerate((7, 11, 15) if not flying else ()):
             sw = phase if k % 2 == 0 else -phase
             c.line(x, 13, x + sw - 1, 16, leg)
         c.ellipse(11, 10, 7, 5, s["shell"])
