@@ -1,9 +1,10 @@
 // Fonts and text. Faces are found through fontconfig; the game's two faces,
 // which Linux does not have, stand in as a proportional Mincho and a clean sans.
 // Texts arrive as Shift-JIS (code page 932) and are converted for rendering.
-// Rendered texts are kept in a bounded cache so a text drawn every frame is
-// rendered once.
+// Text is drawn from glyphs rendered once each (kit_glyphs.cpp), so a text that
+// changes every frame renders nothing new.
 #include "platform/kit.h"
+#include "platform/kit_glyphs.h"
 #include "platform/kit_internal.h"
 
 #include <SDL_ttf.h>
@@ -38,18 +39,6 @@ struct Font {
     int italic = 0;
 };
 
-struct CachedText {
-    SDL_Texture* texture = nullptr;
-    int font = 0;
-    KitColor color = 0;
-    KitColor edgeColor = 0;
-    int length = 0;
-    char text[kMaxCachedText] = {};
-    int width = 0;
-    int height = 0;
-    std::uint64_t lastUsed = 0;
-};
-
 // A measured width, so that texts measured every frame (centred captions,
 // highlights the width of a menu entry) are shaped once: shaping allocates.
 struct MeasuredText {
@@ -61,7 +50,6 @@ struct MeasuredText {
 };
 
 Font Fonts[kMaxFonts];
-CachedText TextCache[kTextCacheSize];
 MeasuredText MeasureCache[kTextCacheSize];
 std::uint64_t TextUseClock = 0;
 iconv_t ShiftJisToUtf8 = reinterpret_cast<iconv_t>(-1);
@@ -130,73 +118,6 @@ const char* StandInFamily(const char* face) {
     return converted;
 }
 
-void DropCachedText(CachedText& entry) {
-    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-    entry = CachedText{};
-}
-
-SDL_Texture* RenderText(const Font& font, const char* utf8, KitColor color, KitColor edgeColor) {
-    const SDL_Color inner{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
-                          static_cast<Uint8>(color), 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font.font, utf8, inner);
-    if (surface == nullptr) return nullptr;
-    if (font.edgeFont != nullptr) {
-        const SDL_Color outer{static_cast<Uint8>(edgeColor >> 16), static_cast<Uint8>(edgeColor >> 8),
-                              static_cast<Uint8>(edgeColor), 255};
-        SDL_Surface* outline = TTF_RenderUTF8_Blended(font.edgeFont, utf8, outer);
-        if (outline != nullptr) {
-            SDL_Rect at{font.edge, font.edge, surface->w, surface->h};
-            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(surface, nullptr, outline, &at);
-            SDL_FreeSurface(surface);
-            surface = outline;
-        }
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(KitRenderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
-// The cached rendering of the text, rendering it into the least recently used
-// entry when it is not there; null for a text too long to cache.
-CachedText* CachedRendering(int fontHandle, const Font& font, const char* text, int length, KitColor color,
-                            KitColor edgeColor) {
-    if (length >= kMaxCachedText) return nullptr;
-    CachedText* oldest = &TextCache[0];
-    for (CachedText& entry : TextCache) {
-        if (entry.texture != nullptr && entry.font == fontHandle && entry.length == length && entry.color == color &&
-            entry.edgeColor == edgeColor && std::memcmp(entry.text, text, static_cast<std::size_t>(length)) == 0) {
-            entry.lastUsed = ++TextUseClock;
-            return &entry;
-        }
-        if (entry.lastUsed < oldest->lastUsed) oldest = &entry;
-    }
-    DropCachedText(*oldest);
-    SDL_Texture* texture = RenderText(font, ToUtf8(text, length), color, edgeColor);
-    if (texture == nullptr) return nullptr;
-    oldest->texture = texture;
-    oldest->font = fontHandle;
-    oldest->color = color;
-    oldest->edgeColor = edgeColor;
-    oldest->length = length;
-    std::memcpy(oldest->text, text, static_cast<std::size_t>(length));
-    oldest->lastUsed = ++TextUseClock;
-    SDL_QueryTexture(texture, nullptr, nullptr, &oldest->width, &oldest->height);
-    return oldest;
-}
-
-void DrawTextTexture(SDL_Texture* texture, int x, int y) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(KitDraw.tintR), static_cast<Uint8>(KitDraw.tintG),
-                           static_cast<Uint8>(KitDraw.tintB));
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(KitDraw.blendMode == kBlendAlpha ? KitDraw.blendAlpha : 255));
-    const SDL_Rect target{x, y, width, height};
-    SDL_RenderCopy(KitRenderer, texture, nullptr, &target);
-}
-
 }  // namespace
 
 bool InitKitFonts() {
@@ -211,7 +132,7 @@ bool InitKitFonts() {
 }
 
 void EndKitFonts() {
-    for (CachedText& entry : TextCache) DropCachedText(entry);
+    EndGlyphs();
     for (MeasuredText& entry : MeasureCache) entry = MeasuredText{};
     for (Font& font : Fonts) {
         if (font.font != nullptr) TTF_CloseFont(font.font);
@@ -306,16 +227,19 @@ int DrawText(int x, int y, const char* text, KitColor color, int font, KitColor 
     if (length == 0) return 0;
     if (KitDraw.skipPixels) return 0;
     if (KitDraw.fastDrawing && KitDraw.blendMode == kBlendAlpha && KitDraw.blendAlpha == 0) return 0;
-    if (entry->edgeFont == nullptr) edgeColor = 0;  // so the cache does not split on an unused colour
-    const int drawX = x - entry->edge;
-    const int drawY = y - entry->edge;
-    if (CachedText* cached = CachedRendering(font, *entry, text, length, color, edgeColor)) {
-        DrawTextTexture(cached->texture, drawX, drawY);
-        return 0;
+    const auto tintR = static_cast<std::uint8_t>(KitDraw.tintR);
+    const auto tintG = static_cast<std::uint8_t>(KitDraw.tintG);
+    const auto tintB = static_cast<std::uint8_t>(KitDraw.tintB);
+    const auto alpha = static_cast<std::uint8_t>(KitDraw.blendMode == kBlendAlpha ? KitDraw.blendAlpha : 255);
+    const char* utf8 = ToUtf8(text, length);
+    // The edge is drawn first, its line the edge's width up and left, and the
+    // text over it.
+    if (entry->edgeFont != nullptr &&
+        !DrawGlyphRun(GlyphFont{entry->edgeFont, font * 2 + 1}, utf8, edgeColor & 0xFFFFFF, x - entry->edge,
+                      y - entry->edge, tintR, tintG, tintB, alpha)) {
+        return -1;
     }
-    SDL_Texture* texture = RenderText(*entry, ToUtf8(text, length), color, edgeColor);
-    if (texture == nullptr) return -1;
-    DrawTextTexture(texture, drawX, drawY);
-    SDL_DestroyTexture(texture);
-    return 0;
+    return DrawGlyphRun(GlyphFont{entry->font, font * 2}, utf8, color & 0xFFFFFF, x, y, tintR, tintG, tintB, alpha)
+               ? 0
+               : -1;
 }

@@ -2,7 +2,9 @@
 // measure and draw, and the edge type draws its edge colour.
 #include "platform/kit_fixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -88,4 +90,57 @@ TEST_F(TextDrawTest, TheSameFontAskedForAgainIsSharedSoRepeatedStartUpsNeverRunO
     EXPECT_EQ(MeasureText("WWWx", 3, first), wide);
     EXPECT_GT(MeasureText("WWW", 3, other[1]), 0);
     EXPECT_NE(MeasureText("WWW", 3, other[3]), 0);
+}
+
+// A message types a character a frame: each shorter text is drawn from the same
+// glyphs at the same places as the whole one, so typed text never shifts, and
+// the whole text is where the face's own line layout puts it.
+TEST_F(TextDrawTest, TypedTextKeepsEachGlyphWhereTheWholeLineHasIt) {
+    const int mincho = CreateFontToHandle(kMinchoFace, 20, 9, kFontAntialiased, -1, -1, 0, -1);
+    const int edged = CreateFontToHandle(kMinchoFace, 20, 9, kFontAntialiasedEdge, -1, -1, 0, -1);
+    ASSERT_GT(mincho, 0);
+    ASSERT_GT(edged, 0);
+    const auto screen = [] {
+        std::vector<std::uint32_t> pixels(640 * 480);
+        ReadScreenPixels(pixels.data());
+        return pixels;
+    };
+    for (const int font : {mincho, edged}) {
+        ClearScreen();
+        ASSERT_EQ(DrawText(40, 40, kJapanese, MakeColor(255, 255, 255), font, MakeColor(0, 0, 255)), 0);
+        const std::vector<std::uint32_t> whole = screen();
+        for (int bytes = 2; bytes < 10; bytes += 2) {
+            char typed[16] = {};
+            std::memcpy(typed, kJapanese, static_cast<std::size_t>(bytes));
+            ClearScreen();
+            ASSERT_EQ(DrawText(40, 40, typed, MakeColor(255, 255, 255), font, MakeColor(0, 0, 255)), 0);
+            const std::vector<std::uint32_t> part = screen();
+            // Up to the last typed glyph's advance, the pixels are the whole line's.
+            const int right = 40 + MeasureText(typed, bytes, mincho) - 2;
+            int differing = 0;
+            int inked = 0;
+            for (int y = 20; y < 80; ++y) {
+                for (int x = 20; x < right; ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y * 640 + x);
+                    differing += part[at] != whole[at] ? 1 : 0;
+                    inked += (part[at] & 0xFFFFFFu) != 0 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differing, 0) << bytes << " bytes typed, font " << font;
+            EXPECT_GT(inked, 20 * bytes) << bytes << " bytes typed, font " << font;
+        }
+    }
+    // The glyphs start where a whole line of the face starts them: the first
+    // inked column lies within the first glyph's cell, not before x.
+    ClearScreen();
+    DrawText(40, 40, kJapanese, MakeColor(255, 255, 255), mincho, 0);
+    const std::vector<std::uint32_t> drawn = screen();
+    int left = 640;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if ((drawn[static_cast<std::size_t>(y * 640 + x)] & 0xFFFFFFu) != 0) left = std::min(left, x);
+        }
+    }
+    EXPECT_GE(left, 40);
+    EXPECT_LT(left, 40 + 20);
 }
