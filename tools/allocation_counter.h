@@ -13,6 +13,9 @@
 #include <cstdint>
 
 inline std::atomic<std::uint64_t> HeapAllocations{0};
+// The calling thread's own: a frame's, without what the kit's threads (pictures
+// prepared, sounds decoded, music started) allocate meanwhile.
+inline thread_local std::uint64_t ThisThreadAllocations = 0;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 
@@ -21,7 +24,10 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(cons
                                                           void (*freeHook)(const volatile void*));
 
 namespace allocation_counter {
-inline void CountMalloc(const volatile void*, std::size_t) { HeapAllocations.fetch_add(1, std::memory_order_relaxed); }
+inline void CountMalloc(const volatile void*, std::size_t) {
+    HeapAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++ThisThreadAllocations;
+}
 inline void CountFree(const volatile void*) {}
 inline const int kInstalled = __sanitizer_install_malloc_and_free_hooks(CountMalloc, CountFree);
 }  // namespace allocation_counter
@@ -36,18 +42,22 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 
 void* malloc(std::size_t size) {
     HeapAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++ThisThreadAllocations;
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) {
     HeapAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++ThisThreadAllocations;
     return __libc_calloc(count, size);
 }
 void* realloc(void* pointer, std::size_t size) {
     HeapAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++ThisThreadAllocations;
     return __libc_realloc(pointer, size);
 }
 void* memalign(std::size_t alignment, std::size_t size) {
     HeapAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++ThisThreadAllocations;
     return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }

@@ -26,6 +26,9 @@ struct KitOptions {
     // Read game controllers into the keyboard snapshot. Always on with a
     // window; headless only when asked (the tests' virtual pads).
     bool gamepads = false;
+    // Headless only: open the audio device all the same (the dummy one), so the
+    // mixer and the music thread run as with a window (the allocation tests).
+    bool headlessSound = false;
 };
 void SetKitOptions(const KitOptions& options);
 

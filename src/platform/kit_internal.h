@@ -13,6 +13,7 @@ struct KitWindowSettings {
     int iconId = 0;
     bool headless = false;
     bool gamepads = false;
+    bool headlessSound = false;
 };
 
 struct KitDrawState {
@@ -64,6 +65,8 @@ void EndKitSound();
 // Starts decoding the sound effects loaded so far on a thread (once a frame has
 // been shown, so that start-up has the processor to itself).
 void StartDecodingSounds();
+// Sound effects queued for the decoding thread and not decoded yet.
+int SoundsBeingDecoded();
 void InitKitGamepads();
 void EndKitGamepads();
 void HandleGamepadEvent(const SDL_Event& event);

@@ -16,8 +16,9 @@
 // A long sound (a music track) is not decoded whole: it is streamed from its
 // file through the mixer's one music stream, which it shares with the MIDI
 // track, so one of them is heard at a time (the one started last). The game
-// plays one track at a time. The MIDI track and its soundfont are loaded the
-// first time the track is played.
+// plays one track at a time. The stream is driven from the kit's music thread
+// (kit_music.h): a track, and the MIDI track's soundfont, are opened there at
+// their first play, and the main thread never waits for the mixer's set-up.
 //
 // Sound effects are not decoded at load, which would hold up start-up: a
 // thread of the sound's own decodes them once the first frame has been shown
@@ -26,6 +27,7 @@
 #include "platform/data_path.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/kit_music.h"
 #include "platform/ogg_length.h"
 #include "platform/soundfont_lookup.h"
 
@@ -42,6 +44,9 @@ constexpr int kMaxSounds = 256;
 constexpr int kVoicesPerSound = 3;
 constexpr int kMaxMidis = 4;
 constexpr int kMixerFullVolume = 128;
+// The music thread's tracks: a sound's slot, then the MIDI slots.
+constexpr int kMidiTrackBase = kMaxSounds;
+static_assert(kMidiTrackBase + kMaxMidis <= kMaxMusicTracks);
 // Sounds longer than this are streamed rather than decoded whole.
 constexpr int kStreamedAfterFrames = 10 * 60;
 
@@ -55,7 +60,7 @@ struct Sound {
     bool loaded = false;
     bool undecoded = false;  // its chunk is still to come from the decoding (see Decoding)
     Mix_Chunk* chunk = nullptr;  // null when silent or streamed
-    Mix_Music* stream = nullptr;  // a long sound heard through the music stream
+    bool streamed = false;        // a long sound heard through the music stream
     int lengthFrames = 0;
     int volume = kMixerFullVolume;
     Voice voices[kVoicesPerSound];
@@ -64,8 +69,6 @@ struct Sound {
 struct Midi {
     bool loaded = false;
     char path[256] = "";
-    bool opened = false;          // loading the music was tried (on the first play)
-    Mix_Music* music = nullptr;  // null when silent
 };
 
 Sound Sounds[kMaxSounds];
@@ -80,6 +83,7 @@ char DecodingPath[kMaxSounds][kMaxKitPath];
 Mix_Chunk* DecodedChunk[kMaxSounds];
 std::atomic<bool> StopDecoding{false};
 SDL_Thread* Decoder = nullptr;  // started and joined by the main thread only
+std::atomic<bool> DecoderFinished{false};
 
 int DecodeSounds(void*) {
     for (int slot = 0; slot < kMaxSounds && !StopDecoding.load(); ++slot) {
@@ -88,6 +92,7 @@ int DecodeSounds(void*) {
         DecodedChunk[slot] = Mix_LoadWAV(DecodingPath[slot]);
         Decoding[slot].store(kDecoded, std::memory_order_release);
     }
+    DecoderFinished.store(true, std::memory_order_release);
     return 0;
 }
 
@@ -178,14 +183,6 @@ bool FileExists(const char* path) {
     return true;
 }
 
-// -1, after saying why the mixer could not take the sound.
-int ReportUndecodable(const char* path) {
-    char reason[320];
-    std::snprintf(reason, sizeof reason, "the sound cannot be decoded (%s): not loaded", Mix_GetError());
-    ReportBrokenFile(path, reason);
-    return -1;
-}
-
 }  // namespace
 
 void InitKitSound(const char* soundFontSetting) {
@@ -196,7 +193,7 @@ void InitKitSound(const char* soundFontSetting) {
     MusicOwner = 0;
     AudioOpen = false;
     MixerReady = false;
-    if (KitWindow.headless) return;
+    if (KitWindow.headless && !KitWindow.headlessSound) return;
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
     SoundFontPlaces places;
     places.sdlSoundFonts = std::getenv("SDL_SOUNDFONTS");
@@ -209,29 +206,47 @@ void InitKitSound(const char* soundFontSetting) {
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
     MixerReady = true;
     Mix_AllocateChannels(kMaxSounds * kVoicesPerSound);
+    StartMusicThread();
     AudioOpen = true;
 }
 
+// Sounds loaded after the thread has finished (the game started again in the
+// same kit) get a thread of their own in turn.
 void StartDecodingSounds() {
-    if (Decoder != nullptr || !AudioOpen) return;
+    if (!AudioOpen) return;
+    if (Decoder != nullptr) {
+        if (!DecoderFinished.load(std::memory_order_acquire)) return;
+        bool queued = false;
+        for (const std::atomic<int>& step : Decoding) queued = queued || step.load() == kQueued;
+        if (!queued) return;
+        SDL_WaitThread(Decoder, nullptr);
+        Decoder = nullptr;
+    }
     bool queued = false;
     for (const std::atomic<int>& step : Decoding) queued = queued || step.load() == kQueued;
-    if (queued) Decoder = SDL_CreateThread(DecodeSounds, "velmora-sounds", nullptr);
+    if (!queued) return;
+    DecoderFinished.store(false);
+    Decoder = SDL_CreateThread(DecodeSounds, "velmora-sounds", nullptr);
+}
+
+int SoundsBeingDecoded() {
+    int waiting = 0;
+    for (const std::atomic<int>& step : Decoding) {
+        const int now = step.load();
+        waiting += now == kQueued || now == kDecodingOnThread ? 1 : 0;
+    }
+    return waiting;
 }
 
 void EndKitSound() {
     StopDecoder();
-    if (MixerReady) Mix_HaltMusic();
+    if (MixerReady) StopMusicThread();
     MusicOwner = 0;
     for (Sound& sound : Sounds) {
         if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
-        if (sound.stream != nullptr) Mix_FreeMusic(sound.stream);
         sound = Sound{};
     }
-    for (Midi& midi : Midis) {
-        if (midi.music != nullptr) Mix_FreeMusic(midi.music);
-        midi = Midi{};
-    }
+    for (Midi& midi : Midis) midi = Midi{};
     if (MixerReady) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -256,8 +271,8 @@ int LoadSound(const char* path) {
     Sound sound;
     sound.lengthFrames = OggLengthInFrames(length);
     if (AudioOpen && sound.lengthFrames > kStreamedAfterFrames) {
-        sound.stream = Mix_LoadMUS(path);
-        if (sound.stream == nullptr) return ReportUndecodable(path);
+        if (!NameMusicTrack(slot, path)) return -1;
+        sound.streamed = true;
     } else if (AudioOpen) {
         // Decoded after start-up, or at the first play (see Decoding).
         if (std::strlen(path) >= sizeof DecodingPath[slot]) return -1;
@@ -284,9 +299,8 @@ int PlaySound(int handle, int playType, int fromStart) {
         Mix_Volume(ChannelOf(handle, v), sound->volume);
         Mix_PlayChannel(ChannelOf(handle, v), sound->chunk, voice.looping ? -1 : 0);
     }
-    if (sound->stream != nullptr) {
-        Mix_VolumeMusic(sound->volume);
-        Mix_PlayMusic(sound->stream, voice.looping ? -1 : 1);
+    if (sound->streamed) {
+        QueueMusicPlay(handle - 1, voice.looping ? -1 : 1, sound->volume);
         MusicOwner = handle;
     }
     return 0;
@@ -309,7 +323,7 @@ int StopSound(int handle) {
         if (sound->chunk != nullptr) Mix_HaltChannel(ChannelOf(handle, v));
     }
     if (MusicOwner == handle) {
-        Mix_HaltMusic();
+        QueueMusicHalt();
         MusicOwner = 0;
     }
     return 0;
@@ -323,7 +337,7 @@ int SetSoundVolume(int volume, int handle) {
     if (sound->chunk != nullptr) {
         for (int v = 0; v < kVoicesPerSound; ++v) Mix_Volume(ChannelOf(handle, v), sound->volume);
     }
-    if (MusicOwner == handle) Mix_VolumeMusic(sound->volume);
+    if (MusicOwner == handle) QueueMusicVolume(sound->volume);
     return 0;
 }
 
@@ -342,6 +356,7 @@ int LoadMidi(const char* path) {
     Midi midi;
     if (std::strlen(path) >= sizeof midi.path) return -1;
     std::snprintf(midi.path, sizeof midi.path, "%s", path);
+    if (AudioOpen && !NameMusicTrack(kMidiTrackBase + slot, path)) return -1;
     midi.loaded = true;
     Midis[slot] = midi;
     return slot + 1;
@@ -352,21 +367,10 @@ int PlayMidi(int handle, int playType) {
     Midi* midi = MidiOf(handle);
     if (midi == nullptr) return -1;
     PlayingMidi = handle;
-    // The synthesizer reads its soundfont when the track is opened: only a game
-    // that reaches the track pays for it.
-    if (AudioOpen && !midi->opened) {
-        midi->opened = true;
-        midi->music = Mix_LoadMUS(midi->path);
-        if (midi->music == nullptr) {
-            char reason[320];
-            std::snprintf(reason, sizeof reason, "the MIDI track cannot be played (%s; is a soundfont installed?)",
-                          Mix_GetError());
-            ReportBrokenFile(midi->path, reason);
-        }
-    }
-    if (midi->music != nullptr) {
-        Mix_VolumeMusic(MIX_MAX_VOLUME);
-        Mix_PlayMusic(midi->music, playType == kPlayLoop ? -1 : 1);
+    // The synthesizer reads its soundfont when the track is opened, on the
+    // music thread at the first play: only a game that reaches the track pays.
+    if (AudioOpen) {
+        QueueMusicPlay(kMidiTrackBase + handle - 1, playType == kPlayLoop ? -1 : 1, MIX_MAX_VOLUME);
         MusicOwner = kMidiOwner;
     }
     return 0;
@@ -374,7 +378,7 @@ int PlayMidi(int handle, int playType) {
 
 int StopMidi() {
     if (MusicOwner == kMidiOwner) {
-        Mix_HaltMusic();
+        QueueMusicHalt();
         MusicOwner = 0;
     }
     PlayingMidi = 0;

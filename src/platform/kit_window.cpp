@@ -245,6 +245,7 @@ int SetWindowIconId(int iconId) {
 void SetKitOptions(const KitOptions& options) {
     KitWindow.headless = options.headless;
     KitWindow.gamepads = options.gamepads;
+    KitWindow.headlessSound = options.headlessSound;
 }
 
 int InitKit() {

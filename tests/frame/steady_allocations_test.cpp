@@ -16,6 +16,8 @@
 #include "frame/replay.h"
 #include "menus/menu_state.h"
 #include "platform/kit.h"
+#include "platform/kit_music.h"
+#include "audio/bgm_bank.h"
 
 #include <chrono>
 #include <cstring>
@@ -24,13 +26,18 @@
 #include <thread>
 #include <vector>
 
+// From the kit's own parts (platform/kit_internal.h, which brings SDL's
+// allocation declarations with it).
+int SoundsBeingDecoded();
+
 namespace {
 
 constexpr int kCalmBeforeSteady = 3;
 
 bool Calm(const GameState& game) {
     if (GameMode == kGameModeTitle) return true;
-    return GameMode == kGameModePlaying && game.mapState.changePending == 0 && game.transition.active == 0;
+    // Black held (a scene's black screen) is calm; a fade's ramp is not.
+    return GameMode == kGameModePlaying && game.mapState.changePending == 0 && game.transition.ramping == 0;
 }
 
 // The mode and the title's or the menu's page on screen.
@@ -68,15 +75,40 @@ bool AnEnemyIsAbout(const GameState& game) {
     return game.eventEnemy.active == 1;
 }
 
+// What a steady frame shows besides the room: a message typing or waiting, its
+// choice, the book reader, the save page.
+struct Shown {
+    bool message;
+    bool choice;
+    bool book;
+    bool savePage;
+};
+
+Shown WhatIsShown(const GameState& game) {
+    return Shown{game.messageRunner.active == 1 && game.messageRunner.choosing == 0,
+                 game.messageRunner.active == 1 && game.messageRunner.choosing == 1, game.bookRunner.active == 1,
+                 MenuPageOpen[kSavePage] == 1};
+}
+
 struct CountedRun {
     int failures = 0;
     int steadyFrames = 0;
     int framesWithEffects = 0;
     int framesWithEnemies = 0;
+    int framesWithMessages = 0;
+    int framesWithChoices = 0;
+    int framesWithTheBook = 0;
+    int framesWithTheSavePage = 0;
+    int roomChanges = 0;
+    int musicChanges = 0;
     std::string allocating;  // the steady frames that allocated
 };
 
-CountedRun RunReplay(const char* path) {
+// Which frames count: the steady ones, by all threads' allocations; or every
+// frame, room changes and music starts included, by the main thread's own.
+enum class Counted { kSteadyFrames, kEveryFrameOnTheMainThread };
+
+CountedRun RunReplay(const char* path, Counted counted = Counted::kSteadyFrames) {
     CountedRun run;
     ReplaySession replay;
     char error[512] = {};
@@ -93,10 +125,11 @@ CountedRun RunReplay(const char* path) {
     auto game = std::make_unique<GameState>();
     ResetGameState(*game, ResetForm::kStartUp);
     SelectDrawTarget(kBackBuffer);
-    // Start-up hands the effect sheets to the kit's preparing thread: its
-    // decoding, and the textures made of them as frames are presented, are not
-    // the replay's.
-    while (ImagesBeingPrepared() > 0) {
+    // Start-up hands the effect sheets to the kit's preparing thread and the
+    // sound effects to its decoding thread: their work, and the textures made
+    // of the sheets as frames are presented, are not the replay's (a player's
+    // first door is seconds away, a replay's a blink).
+    while (ImagesBeingPrepared() > 0 || SoundsBeingDecoded() > 0) {
         PresentFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -106,9 +139,21 @@ CountedRun RunReplay(const char* path) {
         const bool calmBefore = Calm(*game);
         const int roomBefore = game->mapState.mapId;
         const Screen screenBefore = ScreenShown(*game);
+        const int musicBefore = CurrentMusic;
         const std::uint64_t before = HeapAllocations.load();
+        const std::uint64_t ownBefore = ThisThreadAllocations;
         RunFrame(*game, replay.keys);
         const std::uint64_t made = HeapAllocations.load() - before;
+        if (counted == Counted::kEveryFrameOnTheMainThread) {
+            const std::uint64_t own = ThisThreadAllocations - ownBefore;
+            run.roomChanges += game->mapState.mapId != roomBefore ? 1 : 0;
+            run.musicChanges += CurrentMusic != musicBefore ? 1 : 0;
+            if (own > 0 && run.allocating.size() < 400) {
+                run.allocating += "frame " + std::to_string(FrameCount) + " in room " +
+                                  std::to_string(game->mapState.mapId) + ": " + std::to_string(own) + "\n";
+            }
+            continue;
+        }
         // A frame that opens a page (which may read the save files) has not settled.
         const bool calm = calmBefore && Calm(*game) && game->mapState.mapId == roomBefore &&
                           ScreenShown(*game) == screenBefore;
@@ -117,6 +162,11 @@ CountedRun RunReplay(const char* path) {
         ++run.steadyFrames;
         run.framesWithEffects += AnEffectRuns(*game) ? 1 : 0;
         run.framesWithEnemies += AnEnemyIsAbout(*game) ? 1 : 0;
+        const Shown shown = WhatIsShown(*game);
+        run.framesWithMessages += shown.message ? 1 : 0;
+        run.framesWithChoices += shown.choice ? 1 : 0;
+        run.framesWithTheBook += shown.book ? 1 : 0;
+        run.framesWithTheSavePage += shown.savePage ? 1 : 0;
         if (made > 0 && run.allocating.size() < 400) {
             run.allocating += "frame " + std::to_string(FrameCount) + " in room " +
                               std::to_string(game->mapState.mapId) + ": " + std::to_string(made) + "\n";
@@ -250,4 +300,68 @@ TEST(SteadyAllocationsTest, TheFirstDrawOfEveryInterfacePlayerIconAndItemPicture
     }
     EndKit();
     EXPECT_EQ(allocating, "") << "pictures whose first draws allocated";
+}
+
+// Scenes typing their messages, a choice, the book reader, the save page at the
+// dining room's cask and the rooms' objects (candles, the library's buttons and
+// tomes, the dragons' fire): text that grows a character a frame draws from
+// glyphs rendered once, so these frames allocate nothing either.
+TEST(SteadyAllocationsTest, ASteadyFrameAllocatesNothingInScenesPagesAndRoomObjects) {
+    struct Case {
+        const char* replay;
+        int messages;  // at least this many steady frames show each
+        int choices;
+        int book;
+        int savePage;
+    };
+    const Case cases[] = {
+        {"tests/replays/scene_opening_male.txt", 100, 10, 10, 0},
+        {"tests/replays/scene_great_hall.txt", 100, 0, 0, 0},
+        {"tests/replays/save_page_held_open.txt", 10, 10, 0, 100},
+        {"tests/replays/puzzle_candles.txt", 100, 10, 0, 0},
+        {"tests/replays/puzzle_library.txt", 0, 0, 0, 0},
+        {"tests/replays/puzzle_dragons.txt", 0, 0, 0, 0},
+    };
+    for (const Case& test : cases) {
+        ASSERT_EQ(StartKit(true), 0);
+        RunReplay(test.replay);  // every picture and glyph shown once
+        const CountedRun run = RunReplay(test.replay);
+        EndKit();
+        EXPECT_EQ(run.failures, 0) << test.replay << " went astray";
+        EXPECT_GT(run.steadyFrames, 100) << test.replay;
+        EXPECT_GE(run.framesWithMessages, test.messages) << test.replay;
+        EXPECT_GE(run.framesWithChoices, test.choices) << test.replay;
+        EXPECT_GE(run.framesWithTheBook, test.book) << test.replay;
+        EXPECT_GE(run.framesWithTheSavePage, test.savePage) << test.replay;
+        EXPECT_EQ(run.allocating, "") << test.replay << ": steady frames that allocated";
+    }
+}
+
+// Room changes with their music and a track fading out, with a sound device
+// (the dummy one), so that the mixer really opens and starts every stream: that
+// is done on the kit's music thread, and once each room has been seen the main
+// thread's frames allocate nothing, the frames that change rooms and start or
+// stop the music included.
+TEST(SteadyAllocationsTest, RoomChangesWithTheirMusicAllocateNothingOnTheMainThread) {
+    const char* const replays[] = {"tests/replays/map_change_room_music.txt", "tests/replays/castle_walk.txt"};
+    for (const char* replay : replays) {
+        KitOptions options;
+        options.headless = true;
+        options.headlessSound = true;
+        SetKitOptions(options);
+        SetLogOutput(0);
+        ASSERT_EQ(InitKit(), 0);
+        RunReplay(replay, Counted::kEveryFrameOnTheMainThread);  // every room, track and picture once
+        WaitForMusicQueue();
+        const int playsBefore = MusicPlaysCarriedOut();
+        const CountedRun run = RunReplay(replay, Counted::kEveryFrameOnTheMainThread);
+        WaitForMusicQueue();
+        const int plays = MusicPlaysCarriedOut() - playsBefore;
+        EndKit();
+        EXPECT_EQ(run.failures, 0) << replay << " went astray";
+        EXPECT_GE(run.roomChanges, 2) << replay;
+        EXPECT_GE(run.musicChanges, 2) << replay;
+        EXPECT_GE(plays, 1) << replay << ": the mixer started no stream";
+        EXPECT_EQ(run.allocating, "") << replay << ": frames that allocated on the main thread";
+    }
 }
