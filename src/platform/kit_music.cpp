@@ -35,9 +35,21 @@ struct Track {
 // queued; the thread alone opens, plays and (at its end) frees.
 Track Tracks[kMaxMusicTracks];
 
-std::mutex Lock;
-std::condition_variable Wake;  // the thread: something queued, or stop
-std::condition_variable Done;  // WaitForMusicQueue: the queue ran dry
+// Storage that is never destroyed: a library may call exit() while the thread
+// waits on these, and destroying a condition variable that a thread waits on
+// never returns.
+template <typename T>
+union Lasting {
+    T value;
+    Lasting() : value() {}
+    ~Lasting() {}
+};
+Lasting<std::mutex> LockStore;
+Lasting<std::condition_variable> WakeStore;
+Lasting<std::condition_variable> DoneStore;
+std::mutex& Lock = LockStore.value;
+std::condition_variable& Wake = WakeStore.value;  // the thread: something queued, or stop
+std::condition_variable& Done = DoneStore.value;  // WaitForMusicQueue: the queue ran dry
 Request Queue[kQueueLength];
 int QueueHead = 0;  // the next to carry out
 int QueueSize = 0;
