@@ -388,25 +388,40 @@ TEST_F(EnemyUpdateTest, TheHurtTimeRunsDownOneAnUpdate) {
 }
 
 // Neither a chase step nor the storm's drag takes an enemy onto an exit cell
-// leading down, left or right (an exit leading up, value 0, does not stop them).
-TEST_F(EnemyUpdateTest, EnemiesNeverStepOrAreDraggedOntoAnExit) {
-    SetCell(TileLayers[kMapOut], 10 * kGridSize + 11, 3);  // an exit to the right at (352, 320)
-    slots[0] = MakeEnemy(kKindRat, 320, 320);
-    slots[0].alert = 300;
-    player = MakePlayer(448, 320);
+// leading down, left or right. An exit leading up (value 0) does not stop them:
+// it lies in the top wall, under the door's arch, so an enemy can stand in the
+// doorway and get no further, and a room's enemies are spawned anew whenever
+// the player comes back.
+TEST_F(EnemyUpdateTest, EnemiesNeverStepOrAreDraggedOntoAnExitButOneLeadingUp) {
     auto onExit = [](const Enemy& enemy) { return enemy.x + enemy.boxWidth > 352 && enemy.x < 384 &&
                                                   enemy.y + enemy.boxHeight > 320 && enemy.y < 352; };
-    for (int i = 0; i < 120; ++i) {
-        Updates(1);
-        ASSERT_FALSE(onExit(slots[0])) << "update " << i << " at " << slots[0].x << ", " << slots[0].y;
-    }
-    slots[1] = MakeEnemy(kKindKing, 320, 384);
-    slots[1].pulled = 1;
-    slots[1].pullTargetX = 352;
-    slots[1].pullTargetY = 320;
-    for (int i = 0; i < 64; ++i) {
-        UpdateEnemies(slots, player, StormArea{352, 320, 32, 32, 30}, RoomBlockers{});
-        ASSERT_FALSE(onExit(slots[1])) << "drag " << i << " at " << slots[1].x << ", " << slots[1].y;
+    for (int direction = 0; direction <= 3; ++direction) {
+        SCOPED_TRACE(testing::Message() << "exit leading " << direction);
+        const bool walksOver = direction == 0;
+        ClearLayers();
+        for (Enemy& enemy : slots) ResetEnemySlot(enemy);
+        SetCell(TileLayers[kMapOut], 10 * kGridSize + 11, direction);  // the exit cell at (352, 320)
+        slots[0] = MakeEnemy(kKindRat, 320, 320);
+        slots[0].alert = 300;
+        player = MakePlayer(448, 320);
+        bool reached = false;
+        for (int i = 0; i < 120; ++i) {
+            Updates(1);
+            reached = reached || onExit(slots[0]);
+            if (!walksOver) ASSERT_FALSE(onExit(slots[0])) << "update " << i << " at " << slots[0].x << ", " << slots[0].y;
+        }
+        EXPECT_EQ(reached, walksOver) << "the chase";
+        slots[1] = MakeEnemy(kKindKing, 320, 384);
+        slots[1].pulled = 1;
+        slots[1].pullTargetX = 352;
+        slots[1].pullTargetY = 320;
+        reached = false;
+        for (int i = 0; i < 64; ++i) {
+            UpdateEnemies(slots, player, StormArea{352, 320, 32, 32, 30}, RoomBlockers{});
+            reached = reached || onExit(slots[1]);
+            if (!walksOver) ASSERT_FALSE(onExit(slots[1])) << "drag " << i << " at " << slots[1].x << ", " << slots[1].y;
+        }
+        EXPECT_EQ(reached, walksOver) << "the drag";
     }
 }
 
