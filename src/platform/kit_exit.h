@@ -10,6 +10,6 @@
 void InstallExitPaths();
 // True once SIGTERM or SIGINT has asked the game to quit.
 bool QuitSignalled();
-// Between InitKit and EndKit: an exit() taken in that time did not come from
-// the game, and is told on stderr as the display's loss.
+// From the start of SDL in InitKit to EndKit: an exit() taken in that time did
+// not come from the game, and is told on stderr as the display's loss.
 void NoteKitRunning(bool running);

@@ -279,6 +279,16 @@ int InitKit() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SetKitStartError("%s", "");
+    // From here on SDL talks to the display: a display lost during the rest of
+    // the start-up (the X library calls exit() then) is told as it is later. A
+    // start that fails below says why itself.
+    NoteKitRunning(true);
+    struct StartFailure {
+        bool started = false;
+        ~StartFailure() {
+            if (!started) NoteKitRunning(false);
+        }
+    } startFailure;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         SetKitStartError("the game's window cannot be opened: %s%s", SDL_GetError(), NoDisplayHint());
         return -1;
@@ -350,7 +360,7 @@ int InitKit() {
     Schedule = FrameSchedule{};
     KitFramesPresented = 0;
     ClearScreen();
-    NoteKitRunning(true);
+    startFailure.started = true;
     return 0;
 }
 

@@ -28,7 +28,8 @@ done
 [ ${#targets[@]} -gt 0 ] || targets=(map_reader text_file save_slot script_runner)
 
 cmake -S tools/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
-cmake --build build-fuzz -j2 > /dev/null
+# Only the targets asked for: the slot target builds the whole game.
+cmake --build build-fuzz -j2 --target "${targets[@]/#/fuzz_}" > /dev/null
 
 # The seeds: small hand-made inputs (tools/fuzz/seeds/), every file the reader
 # meets in the game or in the tests, and the findings kept as regression fixtures.
