@@ -408,7 +408,9 @@ TEST_F(EnemyUpdateTest, EnemiesNeverStepOrAreDraggedOntoAnExitButOneLeadingUp) {
         for (int i = 0; i < 120; ++i) {
             Updates(1);
             reached = reached || onExit(slots[0]);
-            if (!walksOver) ASSERT_FALSE(onExit(slots[0])) << "update " << i << " at " << slots[0].x << ", " << slots[0].y;
+            if (!walksOver) {
+                ASSERT_FALSE(onExit(slots[0])) << "update " << i << " at " << slots[0].x << ", " << slots[0].y;
+            }
         }
         EXPECT_EQ(reached, walksOver) << "the chase";
         slots[1] = MakeEnemy(kKindKing, 320, 384);
@@ -419,7 +421,9 @@ TEST_F(EnemyUpdateTest, EnemiesNeverStepOrAreDraggedOntoAnExitButOneLeadingUp) {
         for (int i = 0; i < 64; ++i) {
             UpdateEnemies(slots, player, StormArea{352, 320, 32, 32, 30}, RoomBlockers{});
             reached = reached || onExit(slots[1]);
-            if (!walksOver) ASSERT_FALSE(onExit(slots[1])) << "drag " << i << " at " << slots[1].x << ", " << slots[1].y;
+            if (!walksOver) {
+                ASSERT_FALSE(onExit(slots[1])) << "drag " << i << " at " << slots[1].x << ", " << slots[1].y;
+            }
         }
         EXPECT_EQ(reached, walksOver) << "the drag";
     }
@@ -440,9 +444,13 @@ TEST_F(EnemyUpdateTest, DeathBurstsLast24FramesCentredOnTheBox) {
         const Animator& burst = slots[0].deathAnim;
         EXPECT_EQ(burst.total, 24);
         EXPECT_EQ(burst.remaining, 24);
-        if (c.width != 0) EXPECT_EQ(burst.width, c.width);
+        if (c.width != 0) {
+            EXPECT_EQ(burst.width, c.width);
+        }
         EXPECT_EQ(burst.x, 320 + (32 - burst.width) / 2);
         EXPECT_EQ(burst.y, 320 + (32 - burst.height) / 2);
-        if (c.kind == kKindButterfly) EXPECT_GT(burst.width, 96) << "the butterfly's burst is the larger one";
+        if (c.kind == kKindButterfly) {
+            EXPECT_GT(burst.width, 96) << "the butterfly's burst is the larger one";
+        }
     }
 }
