@@ -5,12 +5,14 @@
 #include "gimmicks/room_puzzles.h"
 #include "gimmicks/seals.h"
 #include "story/book_reader.h"
+#include "story/script_start.h"
 
 namespace {
 
 void StepTalk(Gimmick& gimmick, ScriptRunner& messageRunner) {
     if (EventRunning != 1 && PlayerCasting != 1 && gimmick.talkState == kTalkReady) {
-        FindLabel(messageRunner, messageRunner.labelName);
+        // A section the object script lacks ends the talk at its first step.
+        PositionScriptRun(messageRunner, messageRunner.labelName);
         gimmick.talkState = kTalkRunning;
         EventRunning = 1;
     }

@@ -9,3 +9,7 @@
 // words are missing goes on without them instead of reading some other section.
 // Returns 1 when the label was found.
 int StartScriptRun(ScriptRunner& runner, const char* path, const char* label);
+
+// The same positioning on the text already loaded: the line after label, or
+// past the end of the text when label is missing. Returns 1 when it was found.
+int PositionScriptRun(ScriptRunner& runner, const char* label);
