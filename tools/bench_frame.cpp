@@ -312,9 +312,14 @@ std::string LoadAverage() {
 }
 
 // What a frame of a session was doing, for its worst frame.
-enum SessionKind { kKindTitle, kKindFade, kKindRoomChange, kKindPlaying, kSessionKindCount };
+enum SessionKind { kKindTitle, kKindFade, kKindRoomChange, kKindPlaying, kKindFight, kSessionKindCount };
 constexpr const char* kSessionKindNames[kSessionKindCount] = {"title", "fade (first and later)",
-                                                              "room change (music starts)", "playing"};
+                                                              "room change (music starts)", "playing",
+                                                              "fight (skills and enemies)"};
+constexpr char kFight[] = "tests/replays/skills_in_the_dining_room.txt";
+// Upper bounds of the histogram's bins of main-thread processor time per frame.
+constexpr double kHistogramBounds[] = {0.25, 0.5, 1, 2, 4, 8, 16};
+constexpr int kHistogramBins = sizeof kHistogramBounds / sizeof kHistogramBounds[0] + 1;
 
 struct KindRecord {
     int frames = 0;
@@ -322,6 +327,7 @@ struct KindRecord {
     double worstWall = 0;
     int worstFrame = -1;  // the frame of the worst processor time
     int worstRoom = -1;
+    long worstAllocations = 0;  // the main thread's heap allocations in that frame
 };
 
 // A whole session as a player plays it, in a fresh process started by the
@@ -335,7 +341,9 @@ struct KindRecord {
 // the first fade's worst frame and peak memory.
 int MeasureSession(int argc, char** argv) {
     const double spawned = argc > 2 ? std::atof(argv[2]) : RealtimeMilliseconds();
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // A real window when there is a display (xvfb-run), so the present is the X one.
+    const char* display = std::getenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", display != nullptr && display[0] != '\0' ? "x11" : "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (StartKit(false) != 0) return 1;
     auto game = std::make_unique<GameState>();
@@ -353,16 +361,20 @@ int MeasureSession(int argc, char** argv) {
     double firstFadeWall = 0;
     bool fadeSeen = false;
     bool firstFadeOver = false;
+    bool fighting = false;
+    int histogram[kHistogramBins] = {};
     Clock::time_point next = Clock::now();
     const auto frame = [&](const std::uint8_t* frameKeys) {
         const int roomBefore = game->mapState.mapId;
         const bool changeBefore = game->mapState.changePending == 1;
         const bool fadeBefore = game->transition.active != 0;
+        const std::uint64_t allocationsBegin = ThisThreadAllocations;
         const double cpuBegin = ThreadCpuMilliseconds();
         const Clock::time_point begin = Clock::now();
         RunFrame(*game, frameKeys);
         const double wall = Milliseconds(Clock::now() - begin);
         const double cpu = ThreadCpuMilliseconds() - cpuBegin;
+        const auto allocations = static_cast<long>(ThisThreadAllocations - allocationsBegin);
         const bool fade = fadeBefore || game->transition.active != 0;
         SessionKind kind = kKindPlaying;
         if (game->mapState.mapId != roomBefore || changeBefore) {
@@ -371,7 +383,12 @@ int MeasureSession(int argc, char** argv) {
             kind = kKindFade;
         } else if (GameMode == kGameModeTitle) {
             kind = kKindTitle;
+        } else if (fighting) {
+            kind = kKindFight;
         }
+        int bin = 0;
+        while (bin < kHistogramBins - 1 && cpu > kHistogramBounds[bin]) ++bin;
+        ++histogram[bin];
         if (fade && !firstFadeOver) {
             fadeSeen = true;
             firstFadeCpu = std::max(firstFadeCpu, cpu);
@@ -385,6 +402,7 @@ int MeasureSession(int argc, char** argv) {
             record.worstCpu = cpu;
             record.worstFrame = frameNumber;
             record.worstRoom = game->mapState.mapId;
+            record.worstAllocations = allocations;
         }
         record.worstWall = std::max(record.worstWall, wall);
         overBudget += cpu > 4.0 ? 1 : 0;
@@ -396,15 +414,24 @@ int MeasureSession(int argc, char** argv) {
     ReplaySession walk;
     if (!StartWalk(&walk)) return 1;
     while (PrepareReplayFrame(walk, *game)) frame(walk.keys);
+    // Then a fight: every skill cast among the dining room's enemies.
+    ReplaySession fight;
+    char error[512];
+    if (!StartReplay(kFight, &fight, error, sizeof error)) return 1;
+    fighting = true;
+    while (PrepareReplayFrame(fight, *game)) frame(fight.keys);
     const long peak = PeakMemoryKib();
     EndKit();
     std::printf("start %.3f %.3f %.3f fade %.3f %.3f over %d of %d peak %ld\n", startWall, startThread,
                 startProcess, firstFadeCpu, firstFadeWall, overBudget, frameNumber, peak);
     for (int k = 0; k < kSessionKindCount; ++k) {
-        std::printf("kind %d %d %.3f %.3f %d %d\n", k, kinds[k].frames, kinds[k].worstCpu, kinds[k].worstWall,
-                    kinds[k].worstFrame, kinds[k].worstRoom);
+        std::printf("kind %d %d %.3f %.3f %d %d %ld\n", k, kinds[k].frames, kinds[k].worstCpu, kinds[k].worstWall,
+                    kinds[k].worstFrame, kinds[k].worstRoom, kinds[k].worstAllocations);
     }
-    return walk.failures == 0 ? 0 : 1;
+    std::printf("histogram");
+    for (const int count : histogram) std::printf(" %d", count);
+    std::printf(" driver %s\n", std::getenv("SDL_VIDEODRIVER"));
+    return walk.failures == 0 && fight.failures == 0 ? 0 : 1;
 }
 
 // Runs MeasureSession in a child process and prints its rows.
@@ -429,25 +456,45 @@ bool RunSession(const char* self) {
     for (int k = 0; read && k < kSessionKindCount; ++k) {
         int index = 0;
         read = std::fgets(line, sizeof line, child) != nullptr &&
-               std::sscanf(line, "kind %d %d %lf %lf %d %d", &index, &kinds[k].frames, &kinds[k].worstCpu,
-                           &kinds[k].worstWall, &kinds[k].worstFrame, &kinds[k].worstRoom) == 6;
+               std::sscanf(line, "kind %d %d %lf %lf %d %d %ld", &index, &kinds[k].frames, &kinds[k].worstCpu,
+                           &kinds[k].worstWall, &kinds[k].worstFrame, &kinds[k].worstRoom,
+                           &kinds[k].worstAllocations) == 7;
+    }
+    int histogram[kHistogramBins] = {};
+    char driver[32] = "?";
+    if (read && std::fgets(line, sizeof line, child) != nullptr) {
+        const char* at = line + std::strlen("histogram");
+        for (int& count : histogram) {
+            char* end = nullptr;
+            count = static_cast<int>(std::strtol(at, &end, 10));
+            at = end;
+        }
+        std::sscanf(at, " driver %31s", driver);
     }
     const int status = pclose(child);
     if (!read) return false;
-    std::printf("a paced session with a sound device (dummy drivers), load average %s%s:\n", LoadAverage().c_str(),
-                status == 0 ? "" : " (the walk's expectations failed)");
+    std::printf("a paced session with a sound device (dummy audio, %s video), load average %s%s:\n", driver,
+                LoadAverage().c_str(), status == 0 ? "" : " (the replays' expectations failed)");
     std::printf("  %-50s %8.1f ms wall  %8.1f ms main thread  %8.1f ms process   goal <= 150 ms processor (%.2f x)\n",
                 "start-up, exec to the first presented frame", startWall, startThread, startProcess,
                 startThread / 150.0);
     std::printf("  %-50s %8.3f ms wall  %8.3f ms processor   goal <= 4 ms (%.2f x)\n", "the first fade, worst frame",
                 fadeWall, fadeCpu, fadeCpu / 4.0);
     for (int k = 0; k < kSessionKindCount; ++k) {
-        std::printf("  worst %-44s %8.3f ms wall  %8.3f ms processor (frame %d, room %d, %d frames)  goal <= 4 ms "
-                    "(%.2f x)\n",
+        std::printf("  worst %-44s %8.3f ms wall  %8.3f ms processor (frame %d, room %d, %ld allocations; %d "
+                    "frames)  goal <= 4 ms (%.2f x)\n",
                     kSessionKindNames[k], kinds[k].worstWall, kinds[k].worstCpu, kinds[k].worstFrame,
-                    kinds[k].worstRoom, kinds[k].frames, kinds[k].worstCpu / 4.0);
+                    kinds[k].worstRoom, kinds[k].worstAllocations, kinds[k].frames, kinds[k].worstCpu / 4.0);
     }
     std::printf("  %-50s %d of %d   goal 0\n", "frames over 4 ms of main-thread processor time", over, frames);
+    std::printf("  frames by main-thread processor time:");
+    for (int bin = 0; bin < kHistogramBins; ++bin) {
+        if (bin < kHistogramBins - 1) {
+            std::printf(" <=%g ms: %d,", kHistogramBounds[bin], histogram[bin]);
+        } else {
+            std::printf(" more: %d\n", histogram[bin]);
+        }
+    }
     std::printf("  %-50s %8.1f MiB   goal <= 80 MiB (%.2f x)\n", "peak memory, the whole session",
                 static_cast<double>(peak) / 1024.0, static_cast<double>(peak) / 1024.0 / 80.0);
     return true;

@@ -28,8 +28,11 @@ void PrepareStartPictures(GameState& game) {
     for (const Item& item : game.items) {
         for (const int handle : item.images) Prepare(handle);
     }
-    PrepareEffectSheets(game.effectSheets);
+    // What the first rooms draw before the effects, which wait for a cast:
+    // under load the sheets take seconds, and the first room change must not
+    // find its tiles still to come.
     PrepareTileSheets(game.tileSheets);
     PrepareEnemyImages(game.characterSheets);
     PrepareGimmickPictures(game.gimmickPictures);
+    PrepareEffectSheets(game.effectSheets);
 }

@@ -382,12 +382,18 @@ bool PrepareTexture(int slot) {
 void FinishPreparedTextures() {
     if (PreparingCount == 0) return;
     BeginPreparing();
-    // The oldest first, and one a frame: making a large texture costs a
-    // millisecond or two.
-    for (int i = 0; i < PreparingCount; ++i) {
+    // The oldest first, and about a screen's worth of pixels a frame: making a
+    // large texture costs a millisecond or two, a small one (an icon, a face)
+    // a few microseconds, so the small ones go many a frame.
+    constexpr long kPixelsAFrame = 640L * 480L;
+    long installed = 0;
+    for (int i = 0; i < PreparingCount && installed < kPixelsAFrame;) {
         const int slot = PreparingSlots[i];
         KitTexture& texture = KitTextures[slot];
-        if (!PictureReady(texture.preparing)) continue;
+        if (!PictureReady(texture.preparing)) {
+            ++i;
+            continue;
+        }
         DecodedPicture picture;
         TakePreparedPicture(slot, &picture);
         const int clearPixel = picture.clearPixel;
@@ -398,7 +404,7 @@ void FinishPreparedTextures() {
         } else if (texture.texture != nullptr && allOpaque) {
             OpaqueBlitOnce(texture.texture);
         }
-        return;
+        installed += static_cast<long>(texture.width) * texture.height;
     }
 }
 
