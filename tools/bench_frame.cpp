@@ -17,10 +17,12 @@
 //   first draws its sheets;
 // - a session as a player feels it (first of all): a fresh process with a sound
 //   device, timed from exec to its first presented frame, then paced frames
-//   with their present through the title, the first fade and the castle walk's
-//   room changes with their music; the main thread's processor time beside the
-//   wall time of every frame, the worst frame of each kind with what it was
-//   doing, and the load average of the machine.
+//   with their present through the title, the first fade, the castle walk's
+//   room changes with their music and a fight (in a real X window when there
+//   is a display, as under xvfb-run); the main thread's processor time beside
+//   the wall time of every frame, the worst frame of each kind with what it was
+//   doing and its allocations, a histogram of the frames' processor time, and
+//   the load average of the machine.
 //
 // Times are also given as a share of the 16.7 ms a frame lasts at 60 frames a
 // second. The measurements with a sound device and the headless replay run in
