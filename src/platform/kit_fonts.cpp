@@ -175,6 +175,10 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int 
     font.font = TTF_OpenFont(path, pixelSize);
     if (font.font == nullptr) return -1;
     if (italic != 0) TTF_SetFontStyle(font.font, TTF_STYLE_ITALIC);
+    // The Mincho stand-in's full hinting thins the middle of horizontal
+    // strokes at message sizes ("ー" reads as two dashes); light hinting keeps them whole.
+    const int hinting = std::strcmp(face, kMinchoFace) == 0 ? TTF_HINTING_LIGHT : TTF_HINTING_NORMAL;
+    TTF_SetFontHinting(font.font, hinting);
     if (type == kFontAntialiasedEdge) {
         font.edge = edge;
         font.edgeFont = TTF_OpenFont(path, pixelSize);
@@ -183,6 +187,7 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int 
             return -1;
         }
         if (italic != 0) TTF_SetFontStyle(font.edgeFont, TTF_STYLE_ITALIC);
+        TTF_SetFontHinting(font.edgeFont, hinting);
         TTF_SetFontOutline(font.edgeFont, font.edge);
     }
     Fonts[slot] = font;

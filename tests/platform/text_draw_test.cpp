@@ -144,3 +144,29 @@ TEST_F(TextDrawTest, TypedTextKeepsEachGlyphWhereTheWholeLineHasIt) {
     EXPECT_GE(left, 40);
     EXPECT_LT(left, 40 + 20);
 }
+
+// The long-vowel mark of the Mincho face at the message size is one line, not
+// two dashes: every column of its middle carries ink (the face's full hinting
+// thinned the stroke there to almost nothing at 20 pixels).
+TEST_F(TextDrawTest, TheLongVowelMarkIsOneUnbrokenLine) {
+    const int mincho = CreateFontToHandle(kMinchoFace, 20, 9, kFontAntialiased, -1, -1, 0, -1);
+    ASSERT_GT(mincho, 0);
+    ASSERT_EQ(DrawText(40, 40, "\x81\x5B", MakeColor(255, 255, 255), mincho, 0), 0);  // "ー"
+    std::vector<std::uint32_t> pixels(640 * 480);
+    ReadScreenPixels(pixels.data());
+    // Ink per column: the sum of the white over the rows the glyph spans.
+    std::vector<int> ink;
+    for (int x = 40; x < 70; ++x) {
+        int sum = 0;
+        for (int y = 30; y < 70; ++y) sum += static_cast<int>(pixels[static_cast<std::size_t>(y * 640 + x)] & 0xFFu);
+        ink.push_back(sum);
+    }
+    const auto first = std::find_if(ink.begin(), ink.end(), [](int sum) { return sum > 0; });
+    const auto last = std::find_if(ink.rbegin(), ink.rend(), [](int sum) { return sum > 0; }).base();
+    ASSERT_GT(last - first, 12) << "a stroke most of a 20-pixel cell long";
+    // The middle half of the stroke, where the two dashes broke apart.
+    const auto quarter = (last - first) / 4;
+    for (auto column = first + quarter; column < last - quarter; ++column) {
+        EXPECT_GE(*column, 150) << "column " << (column - ink.begin()) << " of the stroke is faint";
+    }
+}
