@@ -101,7 +101,9 @@ void CarabosseDefeatedScene(SceneSteps& s) {
     s.Message(nullptr);
     FloatCarabosse(s, 544, 256);
     s.For(20, [&](int) { carabosse.fixedPose = 0; });
-    FloatCarabosse(s, 544, 224);
+    // Two tiles above where the player comes to her: lying or standing, she
+    // leaves the player's head clear (the characters are drawn after the player).
+    FloatCarabosse(s, 544, 192);
     s.For(70, [&](int) { carabosse.fixedPose = 0; });
     s.Message(nullptr);
     s.Wait(45);

@@ -79,7 +79,9 @@ void GreatHallScene(SceneSteps& s) {
     });
     s.Message(&carabosse.facing);  // her [exp] lines turn her
     s.Until([&] {
-        const int arrived = WalkNpcTo(carabosse, w.player.x, w.player.y - 32, 2, FacingDown);
+        // Two tiles above the player: one tile above, her skirt would hide
+        // the player's head (the characters are drawn after the player).
+        const int arrived = WalkNpcTo(carabosse, w.player.x, w.player.y - 64, 2, FacingDown);
         s.ViewOn(carabosse);
         return arrived;
     });
