@@ -189,7 +189,9 @@ void EpilogueScene(SceneSteps& s) {
     s.For(60, [&](int) { carabosse.facing = FacingUp; });
     s.For(60, [&](int) { kanabun.facing = FacingLeft; });
     s.Wait(280);
-    s.PlayerWalks(288, 512, 2, FacingUp);
+    // Two tiles below where Carabosse comes to meet the player: one tile
+    // nearer, her skirt would hide the player's head.
+    s.PlayerWalks(288, 544, 2, FacingUp);
     s.Wait(10);
     s.For(60, [&](int) {
         gaugau.facing = FacingRight;
