@@ -1,5 +1,6 @@
 #include "platform/kit_exit.h"
 
+#include "platform/kit_internal.h"
 #include "platform/kit_preparing.h"
 
 #include <SDL.h>
@@ -32,6 +33,7 @@ void AtExit() {
     // The picture-preparing thread waits on objects that exit() is about to
     // destroy: stop it and join it first.
     StopPreparingThread();
+    JoinSoundDecoder();
 }
 
 }  // namespace

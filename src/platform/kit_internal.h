@@ -65,6 +65,9 @@ void EndKitSound();
 // Starts decoding the sound effects loaded so far on a thread (once a frame has
 // been shown, so that start-up has the processor to itself).
 void StartDecodingSounds();
+// Joins the sound decoding thread, stopping it after the sound under way: at
+// exit, so that no thread is left behind unjoined. Not from the thread itself.
+void JoinSoundDecoder();
 // Sound effects queued for the decoding thread and not decoded yet.
 int SoundsBeingDecoded();
 void InitKitGamepads();

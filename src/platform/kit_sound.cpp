@@ -97,17 +97,12 @@ int DecodeSounds(void*) {
 }
 
 void StopDecoder() {
-    if (Decoder != nullptr) {
-        StopDecoding.store(true);
-        SDL_WaitThread(Decoder, nullptr);  // after the sound under way, if any
-        Decoder = nullptr;
-    }
+    JoinSoundDecoder();
     for (int slot = 0; slot < kMaxSounds; ++slot) {
         if (Decoding[slot].load() == kDecoded && DecodedChunk[slot] != nullptr) Mix_FreeChunk(DecodedChunk[slot]);
         DecodedChunk[slot] = nullptr;
         Decoding[slot].store(kNotQueued);
     }
-    StopDecoding.store(false);
 }
 
 // The sound's chunk from the decoding, waiting for the thread if it is under
@@ -185,6 +180,14 @@ bool FileExists(const char* path) {
 
 }  // namespace
 
+void JoinSoundDecoder() {
+    if (Decoder == nullptr || SDL_GetThreadID(Decoder) == SDL_ThreadID()) return;
+    StopDecoding.store(true);
+    SDL_WaitThread(Decoder, nullptr);  // after the sound under way, if any
+    Decoder = nullptr;
+    StopDecoding.store(false);
+}
+
 void InitKitSound(const char* soundFontSetting) {
     StopDecoder();
     for (Sound& sound : Sounds) sound = Sound{};
@@ -216,9 +219,8 @@ void StartDecodingSounds() {
     if (!AudioOpen) return;
     if (Decoder != nullptr) {
         if (!DecoderFinished.load(std::memory_order_acquire)) return;
-        bool queued = false;
-        for (const std::atomic<int>& step : Decoding) queued = queued || step.load() == kQueued;
-        if (!queued) return;
+        // Joined as soon as it has finished, so that no ended thread is left
+        // unjoined when a lost display ends the game through exit().
         SDL_WaitThread(Decoder, nullptr);
         Decoder = nullptr;
     }

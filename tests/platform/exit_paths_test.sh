@@ -80,6 +80,12 @@ run_case() {
         echo "FAIL $name: status $status, expected $expected"; cat "$scratch/output"; failures=$((failures + 1))
         stop_server; return
     fi
+    # A sanitizer's report (tools/run-tsan.sh runs this with the thread
+    # sanitizer) fails the case whatever the status.
+    if grep -q -E "(WARNING|ERROR): [A-Za-z]+Sanitizer" "$scratch/output"; then
+        echo "FAIL $name: a sanitizer report"; cat "$scratch/output"; failures=$((failures + 1))
+        stop_server; return
+    fi
     if [ "$message" = lost ] && ! grep -q "$lost_message" "$scratch/output"; then
         echo "FAIL $name: no \"$lost_message\" on stderr"; cat "$scratch/output"; failures=$((failures + 1))
         stop_server; return
