@@ -228,6 +228,16 @@ int StepTag(ScriptRunner& runner, int* result) {
     return 0;
 }
 
+// How many bytes of the row's old characters, from cell on, a write of length
+// bytes reaches into (a whole old character counts whole).
+int OldBytesCovered(const char* cell, int length) {
+    int at = 0;
+    while (at < length && cell[at] != '\0') {
+        at += IsShiftJisLeadByte(static_cast<unsigned char>(cell[at])) && cell[at + 1] != '\0' ? 2 : 1;
+    }
+    return at;
+}
+
 void TypeCharacter(ScriptRunner& runner) {
     const char* text = ScriptLine(runner.line);
     const int length = CharacterLength(text, runner.column);
@@ -247,7 +257,12 @@ void TypeCharacter(ScriptRunner& runner) {
         return;
     }
     char* cell = runner.page[runner.row] + runner.rowFill;
+    const int overwritten = OldBytesCovered(cell, length);
     std::memcpy(cell, text + runner.column, static_cast<std::size_t>(length));
+    // Typed over an old row after a jump, a one-byte character on the first
+    // byte of an old two-byte one would leave its second byte alone, drawn as a
+    // stray "?": blank it so the row keeps whole characters.
+    if (overwritten > length) cell[length] = ' ';
     runner.column += length;
     runner.rowFill += length;
     if (runner.rowFill >= 2 * runner.rowWidth) NewRow(runner);

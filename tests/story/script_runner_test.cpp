@@ -53,6 +53,10 @@ const RunCase kRunCases[] = {
      {{"wait", {"abcd"}}, {"click-ends", {}}}, 0},
     {"a_jump_types_over_the_old_row", {"*s", "abcd[jump]t", "never@e", "*t", "xy@e"}, kRunnerMessage, 0,
      {{"wait", {"xycd"}}, {"click-ends", {}}}, 0},
+    // A one-byte character typed over the first byte of an old two-byte one
+    // blanks the second, which alone would draw as a stray "?".
+    {"a_jump_blanks_half_an_old_character", {"*s", kA + "cd[jump]t", "never@e", "*t", "x@e"}, kRunnerMessage, 0,
+     {{"wait", {"x cd"}}, {"click-ends", {}}}, 0},
     {"labels_are_exact_an_unknown_one_restarts_at_line_0", {"first@e", "*s", "[jump]T", "*t", "no@e"},
      kRunnerMessage, 0, {{"wait", {"first"}}, {"click-ends", {}}}, 0},
     {"an_unknown_mark_is_skipped", {"*s", "a@xb@hc@e"}, kRunnerMessage, 0, {{"wait", {"abc"}}, {"click-ends", {}}}, 0},
