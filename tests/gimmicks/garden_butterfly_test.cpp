@@ -4,6 +4,7 @@
 #include "gimmicks/gimmick_init.h"
 #include "gimmicks/gimmick_table.h"
 #include "gimmicks/gimmick_update.h"
+#include "gimmicks/gimmick_world_records.h"
 #include "gimmicks/room_puzzles.h"
 #include "menus/menu_state.h"
 
@@ -11,25 +12,11 @@
 
 namespace {
 
-struct Garden {
-    GimmickAnimTable anims{};
-    GimmickTable gimmicks{};
-    Player player{};
-    ScriptRunner messageRunner{};
-    GimmickStateTable states{};
-    EffectGroup playerEffects{};
-    Item items[kItemCount]{};
-    Skill skills[kSkillCount]{};
-    Enemy enemies[kEnemySlotCount]{};
-    MapState mapState{};
-    ScriptRunner bookRunner{};
-    Enemy butterfly{};
-    EffectGroup enemyEffects[kEnemyEffectGroupCount]{};
-    EventScene events[kSceneCount]{};
+// The butterfly is the update's event enemy.
+struct Garden : GimmickWorldRecords {
+    Enemy& butterfly = eventEnemy;
 
     Garden() {
-        ResetGimmicks(gimmicks, states, anims, GimmickPictures{});
-        player.boxWidth = player.boxHeight = 32;
         player.x = 320;
         player.y = 320;
         player.hp = 10;
@@ -40,10 +27,6 @@ struct Garden {
         butterfly.y = 320;
         butterfly.active = 1;
         for (Enemy& enemy : enemies) ResetEnemySlot(enemy);
-    }
-    GimmickWorld World() {
-        return GimmickWorld{anims,  gimmicks, player,     messageRunner, states,    playerEffects, items,
-                            skills, enemies,  mapState,   bookRunner,    butterfly, enemyEffects,  events};
     }
     Gimmick& Flower(int index, int x, int y) {
         Gimmick& flower = gimmicks[kGimmickFlowers][index];

@@ -6,6 +6,7 @@
 #include "frame/mode_flags.h"
 #include "gimmicks/gimmick_examine.h"
 #include "gimmicks/gimmick_init.h"
+#include "gimmicks/gimmick_world_records.h"
 #include "menus/menu_state.h"
 #include "platform/key_codes.h"
 #include "screen/interface_images.h"
@@ -21,39 +22,18 @@ constexpr int kFacingUp = 12;
 
 // The records an update takes, with the player at (320, 352) facing up at the
 // object cell (320, 320).
-struct Room {
-    GimmickAnimTable anims{};
-    GimmickTable gimmicks{};
-    Player player{};
-    ScriptRunner messageRunner{};
-    GimmickStateTable states{};
-    EffectGroup playerEffects{};
-    Item items[kItemCount]{};
-    Skill skills[kSkillCount]{};
-    Enemy enemies[kEnemySlotCount]{};
-    MapState mapState{};
-    ScriptRunner bookRunner{};
-    Enemy eventEnemy{};
-    EffectGroup enemyEffects[kEnemyEffectGroupCount]{};
+struct Room : GimmickWorldRecords {
     MenuState gameMenu{};
     SaveSlot saveSlots[kSaveSlotCount]{};
-    EventScene events[kSceneCount]{};
 
     Room() {
-        ResetGimmicks(gimmicks, states, anims, GimmickPictures{});
         InitScriptRunner(messageRunner, kRunnerMessage);
         InitScriptRunner(bookRunner, kRunnerBook);
-        player.boxWidth = player.boxHeight = 32;
         player.x = 320;
         player.y = 352;
         player.facing = kFacingUp;
         player.hp = 10;
         player.maxHp = 10;
-    }
-    GimmickWorld World() {
-        return GimmickWorld{anims,    gimmicks,   player,     messageRunner, states,       playerEffects, items,
-                            skills,   enemies,    mapState,   bookRunner,    eventEnemy,   enemyEffects,
-                            events};
     }
     // Puts instance index of number in front of the player, shown, in room mapId.
     Gimmick& Stand(int number, int index, int mapId = 2) {

@@ -7,6 +7,7 @@
 #include "enemies/enemy.h"
 #include "frame/mode_flags.h"
 #include "gimmicks/gimmick_init.h"
+#include "gimmicks/gimmick_world_records.h"
 #include "gimmicks/puzzle_steps.h"
 #include "gimmicks/room_puzzles.h"
 #include "gimmicks/seals.h"
@@ -31,33 +32,12 @@ constexpr int kSwitchSound = 24;
 constexpr int kCandleSound = 29;
 constexpr int kGetSound = 33;
 
-struct Room {
-    GimmickAnimTable anims{};
-    GimmickTable gimmicks{};
-    Player player{};
-    ScriptRunner messageRunner{};
-    GimmickStateTable states{};
-    EffectGroup playerEffects{};
-    Item items[kItemCount]{};
-    Skill skills[kSkillCount]{};
-    Enemy enemies[kEnemySlotCount]{};
-    MapState mapState{};
-    ScriptRunner bookRunner{};
-    Enemy eventEnemy{};
-    EffectGroup enemyEffects[kEnemyEffectGroupCount]{};
-    EventScene events[kSceneCount]{};
-
+struct Room : GimmickWorldRecords {
     explicit Room(int mapId) {
-        ResetGimmicks(gimmicks, states, anims, GimmickPictures{});
         InitScriptRunner(messageRunner, kRunnerMessage);
         mapState.mapId = mapId;
-        player.boxWidth = player.boxHeight = 32;
         player.x = player.y = 0;
         player.hp = player.maxHp = 100;
-    }
-    GimmickWorld World() {
-        return GimmickWorld{anims,    gimmicks, player,    messageRunner, states,     playerEffects, items,
-                            skills,   enemies,  mapState,  bookRunner,    eventEnemy, enemyEffects,  events};
     }
     Gimmick& Place(int number, int index, int x, int y) {
         Gimmick& gimmick = gimmicks[number][index];

@@ -6,6 +6,7 @@
 #include "maps/tile_layers.h"
 #include "story/scene_machine.h"
 #include "story/scene_steps.h"
+#include "story/scene_world_records.h"
 
 #include <cstring>
 #include <memory>
@@ -13,32 +14,7 @@
 
 namespace {
 
-// The records a scene may touch, all at rest.
-struct SceneFixture {
-    Player player{};
-    Npc npcs[kNpcCount]{};
-    ScriptRunner messageRunner{};
-    Animator eventAnims[kEventAnimCount]{};
-    Item items[kItemCount]{};
-    MapState mapState{};
-    GimmickStateTable gimmickStates{};
-    struct Tables {
-        EnemyTable enemies;
-        GimmickTable gimmicks;
-    };
-    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-    ScriptRunner bookRunner{};
-    ScriptRunner endRollRunner{};
-    int interfaceImages[6]{};
-    BgmBank bgm{};
-    SeBank seBank{};
-    Enemy eventEnemy{};
-    SceneWorld World() {
-        return SceneWorld{player,   npcs,          messageRunner, eventAnims, items,   tables->enemies,
-                          mapState, gimmickStates, tables->gimmicks, bookRunner, endRollRunner,
-                          interfaceImages, bgm,    seBank,        eventEnemy};
-    }
-};
+struct SceneFixture : SceneWorldRecords {};
 
 }  // namespace
 

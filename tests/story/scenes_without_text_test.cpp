@@ -7,6 +7,7 @@
 #include "frame/mode_flags.h"
 #include "platform/data_path.h"
 #include "story/scene_machine.h"
+#include "story/scene_world_records.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,26 +18,8 @@
 
 namespace {
 
-// The records a scene may touch, all at rest.
-struct SceneFixture {
-    Player player{};
-    Npc npcs[kNpcCount]{};
-    ScriptRunner messageRunner{};
-    Animator eventAnims[kEventAnimCount]{};
-    Item items[kItemCount]{};
-    MapState mapState{};
-    GimmickStateTable gimmickStates{};
-    struct Tables {
-        EnemyTable enemies;
-        GimmickTable gimmicks;
-    };
-    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-    ScriptRunner bookRunner{};
-    ScriptRunner endRollRunner{};
-    int interfaceImages[6]{};
-    BgmBank bgm{};
-    SeBank seBank{};
-    Enemy eventEnemy{};
+// The records a scene may touch, with the scenes and a player standing.
+struct SceneFixture : SceneWorldRecords {
     EventScene events[kSceneCount]{};
 
     SceneFixture() {
@@ -48,11 +31,6 @@ struct SceneFixture {
         player.speed = 4;
         player.hp = player.maxHp = 100;
         player.alive = 1;
-    }
-    SceneWorld World() {
-        return SceneWorld{player,   npcs,          messageRunner, eventAnims, items,   tables->enemies,
-                          mapState, gimmickStates, tables->gimmicks, bookRunner, endRollRunner,
-                          interfaceImages, bgm,    seBank,        eventEnemy};
     }
     // Requests scene k and steps it (and only it) until it leaves the running
     // state or the frames run out; returns the frames it took.
