@@ -48,7 +48,7 @@ run_case() {
     local name="$1" settle="$2" action="$3" expected="$4" message="$5"
     start_server
     DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy VELMORA_USER_DIR="$scratch/user" \
-        "$game" > "$scratch/output" 2>&1 &
+        LSAN_OPTIONS="suppressions=$here/exit_paths_lsan.txt" "$game" > "$scratch/output" 2>&1 &
     local pid=$!
     if [ "$settle" = before_the_window ]; then
         # While SDL opens its display connection and the window: no waiting for
