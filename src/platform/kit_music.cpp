@@ -3,6 +3,7 @@
 #include "platform/data_path.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/lasting.h"
 
 #include <SDL_mixer.h>
 
@@ -35,15 +36,6 @@ struct Track {
 // queued; the thread alone opens, plays and (at its end) frees.
 Track Tracks[kMaxMusicTracks];
 
-// Storage that is never destroyed: a library may call exit() while the thread
-// waits on these, and destroying a condition variable that a thread waits on
-// never returns.
-template <typename T>
-union Lasting {
-    T value;
-    Lasting() : value() {}
-    ~Lasting() {}
-};
 Lasting<std::mutex> LockStore;
 Lasting<std::condition_variable> WakeStore;
 Lasting<std::condition_variable> DoneStore;

@@ -1,4 +1,5 @@
 #include "platform/kit_preparing.h"
+#include "platform/lasting.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -22,15 +23,6 @@ struct Job {
     DecodedPicture result;
 };
 
-// Storage that is never destroyed: a library may call exit() while the thread
-// waits on these, and destroying a condition variable that a thread waits on
-// never returns.
-template <typename T>
-union Lasting {
-    T value;
-    Lasting() : value() {}
-    ~Lasting() {}
-};
 Lasting<std::mutex> LockStore;
 Lasting<std::condition_variable> WorkQueuedStore;
 Lasting<std::condition_variable> WorkFinishedStore;
