@@ -29,6 +29,14 @@ constexpr int kBurnRunning = 2;
 
 int PlaySealAnimation(Animator& animator) { return StartAnimator(animator, 0, 9, 0, 0, 0, 0.2f); }
 
+// Once an animation on the seal is half played (the break's circle flies apart,
+// the green seal's fire is at its height), the seal's own picture is gone; the
+// instances stay present and solid until the sequence hides them.
+void ClearPicturesAtHalfway(const Animator& animator, Gimmick (&instances)[kGimmickInstances]) {
+    if (animator.remaining > animator.total / 2) return;
+    for (Gimmick& instance : instances) instance.images[0] = 0;
+}
+
 }  // namespace
 
 const SealSpot kSealSpots[kGimmickLastSeal + 1] = {
@@ -99,6 +107,7 @@ void StepSealBreak(Gimmick (&instances)[kGimmickInstances], Animator& animator, 
         PlayPuzzleSound(player, kSoundBreak);
         state.breakPending -= 1;
     } else if (state.waitFrames > 0) {
+        ClearPicturesAtHalfway(animator, instances);
         state.waitFrames -= 1;
     } else if (state.fadeFrames > 0) {
         FadeMode = 2;
@@ -143,11 +152,7 @@ void BurnGreenSeal(Animator& animator, const EffectGroup& effects, GimmickState&
         state.result = kBurnRunning;
     }
     if (state.result == kBurnRunning) {
-        // The seal's picture goes halfway through the flames; the arch stays
-        // closed until the break sequence hides it.
-        if (animator.total / 2 == animator.remaining) {
-            for (Gimmick& instance : instances) instance.images[0] = 0;
-        }
+        ClearPicturesAtHalfway(animator, instances);
         if (animator.remaining < 1) {
             state.result = 0;
             ActivateSeal(state);

@@ -92,6 +92,29 @@ TEST_F(SealTest, BreakRunsFreezeBarsPanBreakWaitFadeRefocusInOrder) {
     EXPECT_EQ(state.flag, 0);
 }
 
+TEST_F(SealTest, TheDoorsPictureGoesWhenTheBreakFliesApartNotAtTheFade) {
+    for (Gimmick& g : seal) g.images[0] = 7;
+    ActivateSeal(state);
+    int updates = 0, breakAt = 0, goneAt = 0, fadeAt = 0;
+    while (state.flag == 1 && updates < 1000) {
+        StepSealBreak(seal, anim, state, player);
+        ++updates;
+        if (breakAt == 0 && state.breakPending == 0) breakAt = updates;
+        if (goneAt == 0 && seal[0].images[0] == 0) goneAt = updates;
+        if (fadeAt == 0 && FadeMode == 2) fadeAt = updates;
+        if (state.flag == 1) {
+            EXPECT_EQ(seal[0].present, 1) << "update " << updates;  // the door stays closed
+        }
+        if (anim.remaining > 0) anim.remaining -= 1;  // the frame loop draws it
+    }
+    // The break's 49 frames: the picture goes once 25 of them have been drawn,
+    // long before the wait ends and the fade begins.
+    EXPECT_EQ(breakAt, 70 + 30 + 2 + 1);
+    EXPECT_EQ(goneAt, breakAt + 25);
+    EXPECT_EQ(fadeAt, breakAt + 70 + 49 + 1);
+    for (const Gimmick& g : seal) EXPECT_EQ(g.images[0], 0);
+}
+
 TEST_F(SealTest, BreakPausesWhileAMenuIsOpenOrThePlayerCasts) {
     ActivateSeal(state);
     for (int i = 0; i < 10; ++i) StepSealBreak(seal, anim, state, player);
