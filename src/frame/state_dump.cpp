@@ -4,6 +4,7 @@
 #include "frame/frame_loop.h"
 #include "frame/mode_flags.h"
 #include "frame/state_sections.h"
+#include "gimmicks/gimmick_draw.h"
 #include "maps/camera.h"
 #include "maps/collision.h"
 #include "platform/kit.h"
@@ -203,6 +204,8 @@ constexpr StateName kStateNames[] = {
      [](const GameState& game, int k) { return GimmickAt(game, k).present; }, kGimmickInstances},
     {"gimmick.#.#.imageIndex", kGimmickNumbers,
      [](const GameState& game, int k) { return GimmickAt(game, k).imageIndex; }, kGimmickInstances},
+    {"gimmick.#.#.drawn", kGimmickNumbers, [](const GameState& game, int k) { return GimmickPicture(GimmickAt(game, k)) != 0 ? 1 : 0; },
+     kGimmickInstances},
     {"gimmickState.#.flag", kGimmickNumbers, [](const GameState& game, int n) { return game.gimmickStates[n].flag; }},
     {"gimmickState.#.done", kGimmickNumbers, [](const GameState& game, int n) { return game.gimmickStates[n].done; }},
     {"gimmickState.#.result", kGimmickNumbers,

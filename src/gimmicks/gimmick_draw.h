@@ -8,3 +8,6 @@
 // it has one, stretched over its 32 x 32 box, transparent. Each present
 // instance's touch box is moved to one pixel before its box, picture or not.
 void DrawGimmicks(GimmickTable& gimmicks, const Camera& camera);
+
+// The picture a present instance shows now, or 0 when it shows none.
+int GimmickPicture(const Gimmick& gimmick);
