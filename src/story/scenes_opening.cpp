@@ -114,8 +114,10 @@ void GreatHallScene(SceneSteps& s) {
 
 void CarabosseLeavesGaugauScene(SceneSteps& s) {
     Npc& carabosse = s.World().npcs[kNpcCarabosse];
+    const Player& player = s.World().player;
     s.Until([&] {
-        const int arrived = WalkNpcTo(carabosse, 608, 256, 2, FacingRight);
+        // The player may have talked to her from any side: she goes round.
+        const int arrived = WalkNpcClearOf(carabosse, 608, 256, 2, FacingRight, player.x, player.y);
         if (arrived == 1) s.Sound(kSoundDoor);
         return arrived;
     });

@@ -8,6 +8,7 @@
 #include "story/scene_steps.h"
 #include "story/scene_world_records.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -131,4 +132,36 @@ TEST(SceneMachineTest, CarryPlayerFliesBothOnAFixedDiagonalToTheTarget) {
     EXPECT_EQ(player.y, 0);
     EXPECT_EQ(kanabun.y, -16);
     EXPECT_EQ(kanabun.walking, 0);
+}
+
+// Carabosse leaves Gaugau's room for the gate after a talk from any side: she
+// never walks through the player, and where her straight walk is clear it is
+// WalkNpcTo's, frame for frame.
+TEST(SceneWalkTest, ACharacterGoesRoundThePlayerSheTalkedTo) {
+    struct Case {
+        const char* side;
+        int playerX, playerY;
+        bool straightIsClear;
+    } cases[] = {
+        {"above", 512, 288, false}, {"right", 544, 320, false}, {"below", 512, 352, true}, {"left", 480, 320, true},
+    };
+    for (const Case& c : cases) {
+        Npc round{}, straight{};
+        round.x = straight.x = 512;
+        round.y = straight.y = 320;
+        int frames = 0, crossed = 0, differs = 0, arrived = 0;
+        while (arrived == 0 && frames < 400) {
+            arrived = WalkNpcClearOf(round, 608, 256, 2, 8, c.playerX, c.playerY);
+            WalkNpcTo(straight, 608, 256, 2, 8);
+            ++frames;
+            if (std::abs(round.x - c.playerX) < 32 && std::abs(round.y - c.playerY) < 32) ++crossed;
+            if (round.x != straight.x || round.y != straight.y) ++differs;
+        }
+        EXPECT_EQ(arrived, 1) << c.side;
+        EXPECT_EQ(round.facing, 8) << c.side;
+        EXPECT_EQ(crossed, 0) << c.side;
+        EXPECT_EQ(differs == 0, c.straightIsClear) << c.side;
+        // Round the player is at most one tile longer than straight (3 tiles).
+        EXPECT_LE(frames, 4 * 16) << c.side;
+    }
 }
