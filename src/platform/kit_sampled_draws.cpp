@@ -19,6 +19,13 @@ constexpr int kMaxSide = 4096;
 // renderer's own draw would: [opaque picture, straight][tinted + 2 * faded].
 std::uint32_t ScratchPixels[kLogicalWidth * kLogicalHeight];
 SDL_Surface* Scratches[2][4] = {};
+// The same eight kinds, each made to show a part of a picture's own pixels in
+// place (its pixels, size and pitch set for each draw): an image drawn
+// unturned, unflipped and unscaled, only tinted or faded, is blended straight
+// from the picture, without being copied through the scratch buffer first (a
+// full-screen fade copied 1.2 MB a frame, and the first one faulted in the
+// buffer's fresh pages).
+SDL_Surface* Views[2][4] = {};
 
 // The picture's column and row each column and row of the scaled image shows.
 int SourceColumns[kMaxSide];
@@ -214,12 +221,11 @@ void ScaledSpan(const int* map, int scaledSize, int from, int size, int* first, 
     *count = high < low ? 0 : high - low + 1;
 }
 
-}  // namespace
-
-bool InitSampledDraws() {
+// The eight kinds of surface over the scratch buffer, their blitters built.
+bool MakeKinds(SDL_Surface* (&surfaces)[2][4]) {
     for (int opaque = 0; opaque < 2; ++opaque) {
         for (int kind = 0; kind < 4; ++kind) {
-            SDL_Surface*& scratch = Scratches[opaque][kind];
+            SDL_Surface*& scratch = surfaces[opaque][kind];
             scratch = SDL_CreateRGBSurfaceWithFormatFrom(ScratchPixels, kLogicalWidth, kLogicalHeight, 32,
                                                          kLogicalWidth * 4,
                                                          opaque != 0 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
@@ -242,13 +248,22 @@ bool InitSampledDraws() {
     return true;
 }
 
-void EndSampledDraws() {
-    for (auto& kinds : Scratches) {
-        for (SDL_Surface*& scratch : kinds) {
-            SDL_FreeSurface(scratch);
-            scratch = nullptr;
+void FreeKinds(SDL_Surface* (&surfaces)[2][4]) {
+    for (auto& kinds : surfaces) {
+        for (SDL_Surface*& surface : kinds) {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
         }
     }
+}
+
+}  // namespace
+
+bool InitSampledDraws() { return MakeKinds(Scratches) && MakeKinds(Views); }
+
+void EndSampledDraws() {
+    FreeKinds(Scratches);
+    FreeKinds(Views);
 }
 
 bool NeedsSampledDraw(const SampledDraw& draw) {
@@ -347,6 +362,30 @@ bool DrawSampled(const SampledDraw& draw) {
     }
 
     const Picture image{static_cast<const std::uint8_t*>(locked), lockedPitch, forcedAlpha};
+    // Unturned, unflipped and unscaled: the picture's own pixels are what the
+    // scratch would hold (a picture in the window's format has no alpha for the
+    // forced alpha to change), so the blit reads them in place.
+    const bool inPlace = draw.degrees == 0.0 && !draw.flipX && !draw.flipY && width == draw.source.w &&
+                         height == draw.source.h && (opaqueScratch || (!opaquePicture && forcedAlpha == 0));
+    if (inPlace) {
+        SDL_Surface* view = Views[opaqueScratch ? 1 : 0][(tinted ? 1 : 0) + (draw.alpha != 255 ? 2 : 0)];
+        if (view == nullptr) {
+            SDL_UnlockTexture(draw.texture);
+            return false;
+        }
+        view->pixels = const_cast<std::uint32_t*>(image.Row(SourceRows[box.y - top]) + SourceColumns[box.x - left]);
+        view->w = box.w;
+        view->h = box.h;
+        view->pitch = lockedPitch;
+        SDL_SetSurfaceColorMod(view, draw.tintR, draw.tintG, draw.tintB);
+        SDL_SetSurfaceAlphaMod(view, draw.alpha);
+        SDL_Rect from{0, 0, box.w, box.h};
+        SDL_Rect to = box;
+        SDL_RenderFlush(KitRenderer);
+        const bool blitted = SDL_BlitSurface(view, &from, KitFrame, &to) == 0;
+        SDL_UnlockTexture(draw.texture);
+        return blitted;
+    }
     if (draw.degrees == 0.0) {
         SampleStraight(image, draw, box, left, top, scratch);
     } else {

@@ -412,9 +412,20 @@ int TexturesBeingPrepared() { return PreparingCount; }
 
 bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect) {
     if (texture.opaqueBits == nullptr) return false;
+    // A picture without a transparent pixel is its own opaque copy: nothing to look at.
+    if (texture.texture != nullptr && texture.opaque == texture.texture) return true;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        for (int x = rect.x; x < rect.x + rect.w; ++x) {
-            const std::size_t bit = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) + x;
+        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width);
+        std::size_t bit = rowStart + static_cast<std::size_t>(rect.x);
+        const std::size_t end = bit + static_cast<std::size_t>(rect.w);
+        // Bit by bit up to a whole byte, then eight pixels a byte.
+        for (; bit < end && bit % 8 != 0; ++bit) {
+            if ((texture.opaqueBits[bit / 8] & (1u << (bit % 8))) == 0) return false;
+        }
+        for (; bit + 8 <= end; bit += 8) {
+            if (texture.opaqueBits[bit / 8] != 0xFF) return false;
+        }
+        for (; bit < end; ++bit) {
             if ((texture.opaqueBits[bit / 8] & (1u << (bit % 8))) == 0) return false;
         }
     }

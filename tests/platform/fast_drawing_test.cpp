@@ -95,6 +95,24 @@ TEST_F(FastDrawingTest, ScenesAreDrawnPixelForPixelAsByTheGeneralPath) {
         {"the veil at alpha 254", [] { SetBlendMode(kBlendAlpha, 254); DrawImage(0, 0, images.veil, 0); }},
         {"the veil at alpha 255", [] { SetBlendMode(kBlendAlpha, 255); DrawImage(0, 0, images.veil, 0); }},
         {"the veil opaque", [] { DrawImage(0, 0, images.veil, 0); }},
+        // Unturned and unscaled, blended from the picture's own pixels in place,
+        // across the frame's edges too.
+        {"the veil tinted and faded, half off the screen", [] {
+             SetBlendMode(kBlendAlpha, 170);
+             SetDrawTint(90, 200, 255);
+             DrawImage(-250, 130, images.veil, 0);
+         }},
+        {"walkers faded and tinted, across the edges", [&] {
+             SetBlendMode(kBlendAlpha, 99);
+             walkers(1, 0);
+             SetDrawTint(255, 80, 80);
+             for (int i = 0; i < 4; ++i) DrawImage(-20 + i * 210, 465 - i * 155, images.walker[i], 1);
+         }},
+        {"tiles faded and tinted, across the edges", [] {
+             SetBlendMode(kBlendAlpha, 230);
+             SetDrawTint(120, 200, 255);
+             for (int i = 0; i < 16; ++i) DrawImage(-16 + i * 41, i % 2 == 0 ? -9 : 460, images.tiles[i * 5], i % 3);
+         }},
         {"a fade rectangle at alpha 0 and 77", [] {
              SetBlendMode(kBlendAlpha, 0);
              DrawRect(0, 0, 640, 480, MakeColor(0, 0, 0), 1);
