@@ -332,6 +332,43 @@ struct KindRecord {
     long worstAllocations = 0;  // the main thread's heap allocations in that frame
 };
 
+// Frames of the session to profile, named by BENCH_PROFILE_FRAMES ("60,200"):
+// around each, "enable" and "disable" are written to the control fifo of a
+// perf started disabled, named by BENCH_PERF_FIFO:
+//   mkfifo ctl
+//   BENCH_PERF_FIFO=ctl BENCH_PROFILE_FRAMES=200 perf record -D -1 --control fifo:ctl -g -- bench_frame --session
+// BENCH_FRAME_LOG set: every frame's figures on the error stream.
+struct ProfiledFrames {
+    int frames[16] = {};
+    int count = 0;
+    std::FILE* control = nullptr;
+
+    bool Has(int frame) const {
+        for (int i = 0; i < count; ++i) {
+            if (frames[i] == frame) return true;
+        }
+        return false;
+    }
+    void Tell(const char* command) const {
+        if (control == nullptr) return;
+        std::fprintf(control, "%s\n", command);
+        std::fflush(control);
+    }
+};
+
+ProfiledFrames ProfiledFramesFromEnvironment() {
+    ProfiledFrames profiled;
+    const char* fifo = std::getenv("BENCH_PERF_FIFO");
+    const char* list = std::getenv("BENCH_PROFILE_FRAMES");
+    if (fifo == nullptr || list == nullptr) return profiled;
+    for (char* end = nullptr; profiled.count < 16; list = end + 1) {
+        profiled.frames[profiled.count++] = static_cast<int>(std::strtol(list, &end, 10));
+        if (*end != ',') break;
+    }
+    profiled.control = std::fopen(fifo, "w");
+    return profiled;
+}
+
 // A whole session as a player plays it, in a fresh process started by the
 // parent (argv[2]: the parent's clock just before it started this one, so
 // exec, the libraries' loading and start-up are all counted): the dummy video
@@ -366,7 +403,11 @@ int MeasureSession(int argc, char** argv) {
     bool fighting = false;
     int histogram[kHistogramBins] = {};
     Clock::time_point next = Clock::now();
+    const ProfiledFrames profiled = ProfiledFramesFromEnvironment();
+    const bool logFrames = std::getenv("BENCH_FRAME_LOG") != nullptr;
     const auto frame = [&](const std::uint8_t* frameKeys) {
+        const bool profiling = profiled.Has(frameNumber);
+        if (profiling) profiled.Tell("enable");
         const int roomBefore = game->mapState.mapId;
         const bool changeBefore = game->mapState.changePending == 1;
         const bool fadeBefore = game->transition.active != 0;
@@ -377,6 +418,7 @@ int MeasureSession(int argc, char** argv) {
         const double wall = Milliseconds(Clock::now() - begin);
         const double cpu = ThreadCpuMilliseconds() - cpuBegin;
         const auto allocations = static_cast<long>(ThisThreadAllocations - allocationsBegin);
+        if (profiling) profiled.Tell("disable");
         const bool fade = fadeBefore || game->transition.active != 0;
         SessionKind kind = kKindPlaying;
         if (game->mapState.mapId != roomBefore || changeBefore) {
@@ -408,6 +450,10 @@ int MeasureSession(int argc, char** argv) {
         }
         record.worstWall = std::max(record.worstWall, wall);
         overBudget += cpu > 4.0 ? 1 : 0;
+        if (logFrames) {
+            std::fprintf(stderr, "frame %d %s: %.3f ms processor, %.3f ms wall, %ld allocations, room %d\n",
+                         frameNumber, kSessionKindNames[kind], cpu, wall, allocations, game->mapState.mapId);
+        }
         ++frameNumber;
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
