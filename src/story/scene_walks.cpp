@@ -73,7 +73,7 @@ const SceneMove kSceneMoves[] = {
     {13, 1, 10, kMoverPlayer, kMovePut, kOriginWorld, 736, 288, 0, kLeft, 0},
     {13, 6, 10, kMoverPlayer, kMovePlayerWalk, kOriginWorld, 224, 288, 2, kUp, 0},
     {13, 6, 10, kMoverKanabun, kMoveNpcWalk, kOriginWorld, 0, 128, 4, kLeft, 0},
-    {13, 6, 10, kMoverGaugau, kMoveNpcWalk, kOriginWorld, 0, 288, 4, kGaugauHappy, 0},
+    {13, 6, 10, kMoverGaugau, kMoveNpcWalk, kOriginWorld, 0, 320, 4, kGaugauHappy, 0},
     {13, 7, 10, kMoverCarabosse, kMoveNpcWalk, kOriginWorld, 384, 224, 2, kLeft, 0},
     {13, 11, 10, kMoverEnemySlot0, kMovePut, kOriginCarabosse, 0, 0, 0, kLeft, kFlies},
     {13, 13, 10, kMoverEnemySlot0, kMoveEnemyWalk, kOriginWorld, 256, 288, 2, kLeft, kFlies},

@@ -86,7 +86,9 @@ void EndRollScene(SceneSteps& s) {
         if (c == 255) s.Sound(kSoundBird);
         if (WalkPlayerTo(2, player, 224, 288, FacingUp) == 1) player.angle = kLieDown;
         if (c >= 70) WalkNpcTo(w.npcs[kNpcKanabun], 0, 128, 4, FacingLeft);
-        if (c >= 128) WalkNpcTo(w.npcs[kNpcGaugau], 0, 288, 4, kPoseGaugauHappy);
+        // Gaugau races off along his own row, past the player rather than
+        // through him on the path.
+        if (c >= 128) WalkNpcTo(w.npcs[kNpcGaugau], 0, 320, 4, kPoseGaugauHappy);
     });
     s.WalkNpc(kNpcCarabosse, 384, 224, 2, FacingLeft);
     s.Wait(40);
