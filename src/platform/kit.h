@@ -139,6 +139,24 @@ int IsMidiPlaying();
 int RandomInt(int max);
 void SeedRandom(std::uint32_t seed);
 
+// The kit's part of a rewind of the game (the replay search and its test): the
+// random generator, the frame clock and which sounds play. Headless only: what
+// the mixer itself plays is not rewound.
+constexpr int kKitRewindVoices = 256 * 3;
+struct KitRewindState {
+    std::uint64_t random;
+    std::uint64_t framesPresented;
+    int playingMidi;
+    int musicOwner;
+    struct Voice {
+        bool active;
+        bool looping;
+        std::uint64_t startFrame;
+    } voices[kKitRewindVoices];
+};
+void TakeKitRewindState(KitRewindState* state);
+void PutKitRewindState(const KitRewindState& state);
+
 // Text files, read line by line. Only CR LF ends a line; a line longer than the
 // buffer comes back in pieces, never splitting a double-byte character.
 int OpenFile(const char* path);  // handle, or 0 on failure

@@ -45,6 +45,8 @@ extern SDL_Renderer* KitRenderer;  // null before InitKit and after EndKit
 extern SDL_Surface* KitFrame;
 // Frames presented since InitKit: the clock that sound playing times follow.
 extern std::uint64_t KitFramesPresented;
+// The random generator's state, for a rewind (TakeKitRewindState).
+std::uint64_t& KitRandomState();
 
 // The game's window, null before InitKit and after EndKit (for the tests that
 // look at it as the window system sees it).

@@ -1,6 +1,7 @@
 // Random numbers from a seedable PCG32 generator owned by the kit, so that a
 // replay given the same seed draws the same numbers.
 #include "platform/kit.h"
+#include "platform/kit_internal.h"
 
 #include <cstdint>
 
@@ -20,6 +21,8 @@ std::uint32_t NextRandom() {
 }
 
 }  // namespace
+
+std::uint64_t& KitRandomState() { return RandomState; }
 
 void SeedRandom(std::uint32_t seed) {
     RandomState = 0;

@@ -388,3 +388,31 @@ int StopMidi() {
 }
 
 int IsMidiPlaying() { return PlayingMidi != 0 ? 1 : 0; }
+
+static_assert(kKitRewindVoices == kMaxSounds * kVoicesPerSound);
+
+void TakeKitRewindState(KitRewindState* state) {
+    state->random = KitRandomState();
+    state->framesPresented = KitFramesPresented;
+    state->playingMidi = PlayingMidi;
+    state->musicOwner = MusicOwner;
+    for (int slot = 0; slot < kMaxSounds; ++slot) {
+        for (int v = 0; v < kVoicesPerSound; ++v) {
+            const Voice& voice = Sounds[slot].voices[v];
+            state->voices[slot * kVoicesPerSound + v] = {voice.active, voice.looping, voice.startFrame};
+        }
+    }
+}
+
+void PutKitRewindState(const KitRewindState& state) {
+    KitRandomState() = state.random;
+    KitFramesPresented = state.framesPresented;
+    PlayingMidi = state.playingMidi;
+    MusicOwner = state.musicOwner;
+    for (int slot = 0; slot < kMaxSounds; ++slot) {
+        for (int v = 0; v < kVoicesPerSound; ++v) {
+            const KitRewindState::Voice& voice = state.voices[slot * kVoicesPerSound + v];
+            Sounds[slot].voices[v] = Voice{voice.active, voice.looping, voice.startFrame};
+        }
+    }
+}
