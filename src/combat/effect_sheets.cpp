@@ -51,6 +51,8 @@ const EffectSheetEntry kEffectSheetEntrys[kEffectSheetCount] = {
 };
 
 void LoadEffectSheets(SpriteSheet (&effectSheets)[kEffectSheetCount]) {
+    // The cells are mostly clear around their figures: only their visible parts are kept.
+    SetCellPacking(1);
     for (int index = 0; index < kEffectSheetCount; ++index) {
         const EffectSheetEntry& entry = kEffectSheetEntrys[index];
         SetColorKey(entry.keyR, entry.keyG, entry.keyB);
@@ -58,6 +60,7 @@ void LoadEffectSheets(SpriteSheet (&effectSheets)[kEffectSheetCount]) {
                         entry.cellSize);
         SetColorKey(kWhite, kWhite, kWhite);
     }
+    SetCellPacking(0);
 }
 
 // The player's own skills first (the fireball, the flame and the cast circles,

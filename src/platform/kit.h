@@ -91,6 +91,10 @@ int SetPixelsSkipped(int skipped);
 int LoadImage(const char* path);  // BMP or PNG; -1 on failure
 int LoadImageCells(const char* path, int total, int columns, int rows, int cellWidth,
                    int cellHeight, int* handles);  // 0, or -1 (handles then all -1)
+// Our own: while 1 (0 at start), pictures cut into cells keep only each
+// cell's visible part (pixels not fully transparent), packed into a smaller
+// texture; every draw shows the same pixels as from the whole picture.
+int SetCellPacking(int packed);
 int FreeImage(int handle);
 int GetImageSize(int handle, int* width, int* height);
 int DrawImage(int x, int y, int handle, int transparent);

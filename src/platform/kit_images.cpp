@@ -21,7 +21,8 @@ enum class Opacity : std::uint8_t { kUnknown, kOpaque, kTransparent };
 
 struct Image {
     int texture = -1;  // index into KitTextures, -1 while the handle is free
-    SDL_Rect rect{};
+    SDL_Rect rect{};  // in the picture
+    int cell = -1;    // its cell of a picture whose cells are packed (kit_preparing.h)
     Opacity opacity = Opacity::kUnknown;  // found on the first draw
     // The part of rect that is not fully transparent, found on the first draw
     // the kit samples itself.
@@ -33,6 +34,8 @@ Image Images[kMaxImages];
 // Free image slots as a stack, so loads and frees cost no search.
 int FreeImages[kMaxImages];
 int FreeImageCount = 0;
+// Pictures cut into cells while on have their cells packed (SetCellPacking).
+bool PackingCells = false;
 
 // Handles are 1..kMaxImages: 0 is never a valid image, as callers use it for "none".
 Image* ImageOf(int handle) {
@@ -46,11 +49,12 @@ std::uint32_t CurrentKey() {
            static_cast<std::uint32_t>(KitDraw.keyB);
 }
 
-int NewImage(int textureSlot, const SDL_Rect& rect) {
+int NewImage(int textureSlot, const SDL_Rect& rect, int cell = -1) {
     if (FreeImageCount == 0) return -1;
     const int index = FreeImages[--FreeImageCount];
     Images[index].texture = textureSlot;
     Images[index].rect = rect;
+    Images[index].cell = cell;
     Images[index].opacity = Opacity::kUnknown;
     Images[index].visibleKnown = false;
     ++KitTextures[textureSlot].handles;
@@ -62,7 +66,16 @@ bool DrawChangesNothing() {
     return KitDraw.fastDrawing && KitDraw.blendMode == kBlendAlpha && KitDraw.blendAlpha == 0;
 }
 
+// The visible part of a decoded image whose picture has its cells packed, or null.
+const PackedCell* PackedCellOf(const Image& image) {
+    const KitTexture& picture = KitTextures[image.texture];
+    return picture.cells != nullptr && image.cell >= 0 ? &picture.cells[image.cell] : nullptr;
+}
+
 bool IsOpaque(Image& image) {
+    // A packed cell is always blended: at full alpha its opaque pixels blend to
+    // themselves, and its copy in the window's format would be the whole picture's.
+    if (PackedCellOf(image) != nullptr) return false;
     if (image.opacity == Opacity::kUnknown) {
         image.opacity = IsRectOpaque(KitTextures[image.texture], image.rect) ? Opacity::kOpaque : Opacity::kTransparent;
     }
@@ -100,6 +113,21 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
     const bool unkeyed = transparent == 0 && KitDraw.blendMode == kBlendAlpha && KitTextures[image->texture].keyed;
     const bool blend = unkeyed || DrawBlends(*image, transparent);
     SDL_Texture* texture = KitTextures[image->texture].texture;
+    SDL_Rect source = image->rect;
+    // A packed cell: a blended draw reads its visible part where it was packed
+    // (the rest of the cell is clear, and leaves the frame as it was); the
+    // draws that show clear pixels, and the renderer's general path, read the
+    // whole picture, as the copies below are.
+    const PackedCell* cell = PackedCellOf(*image);
+    const bool packed = cell != nullptr && blend && !unkeyed && KitDraw.fastDrawing;
+    SDL_Rect visible = source;
+    SDL_Point shift{};
+    if (packed) {
+        visible = SDL_Rect{source.x + cell->offset.x, source.y + cell->offset.y, cell->packed.w, cell->packed.h};
+        shift = SDL_Point{cell->packed.x - visible.x, cell->packed.y - visible.y};
+    } else if (cell != nullptr && !KitDraw.fastDrawing) {
+        texture = WholeTexture(image->texture);
+    }
     if (unkeyed) {
         texture = UnkeyedTexture(image->texture);
     } else if (!blend && KitDraw.fastDrawing) {
@@ -118,10 +146,9 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
         destination.h = -destination.h;
         flip ^= SDL_FLIP_VERTICAL;
     }
-    SDL_Rect source = image->rect;
     // A mirror without turning or scaling is a plain copy from a mirrored copy of
     // the picture; the general path would build and free surfaces on every draw.
-    if (KitDraw.fastDrawing && !unkeyed && blend && flip == SDL_FLIP_HORIZONTAL && angle == 0.0 &&
+    if (KitDraw.fastDrawing && cell == nullptr && !unkeyed && blend && flip == SDL_FLIP_HORIZONTAL && angle == 0.0 &&
         destination.w == static_cast<float>(source.w) && destination.h == static_cast<float>(source.h)) {
         if (SDL_Texture* mirrored = MirroredTexture(image->texture)) {
             texture = mirrored;
@@ -146,13 +173,28 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
         sampled.alpha = static_cast<Uint8>(KitDraw.blendMode == kBlendAlpha ? KitDraw.blendAlpha : 255);
         if (NeedsSampledDraw(sampled)) {
             sampled.visible = source;
-            if (texture == KitTextures[image->texture].texture) {
+            if (packed) {
+                sampled.visible = visible;
+                sampled.shift = shift;
+            } else if (texture == KitTextures[image->texture].texture) {
                 if (!image->visibleKnown) image->visible = VisibleBounds(texture, image->rect);
                 image->visibleKnown = true;
                 sampled.visible = image->visible;
             }
             if (DrawSampled(sampled)) return 0;
+        } else if (packed) {
+            // Unturned and unscaled: the part alone, moved by its offset from
+            // where the renderer puts the cell (its top left truncated).
+            if (visible.w == 0) return 0;
+            const SDL_Rect part{visible.x + shift.x, visible.y + shift.y, visible.w, visible.h};
+            const SDL_FRect at{static_cast<float>(static_cast<int>(destination.x) + visible.x - source.x),
+                               static_cast<float>(static_cast<int>(destination.y) + visible.y - source.y),
+                               static_cast<float>(visible.w), static_cast<float>(visible.h)};
+            ApplyDrawState(texture, blend);
+            return SDL_RenderCopyF(KitRenderer, texture, &part, &at) == 0 ? 0 : -1;
         }
+        // What the kit cannot sample, the renderer draws from the whole picture.
+        if (packed) texture = WholeTexture(image->texture);
     }
     ApplyDrawState(texture, blend);
     // Unturned and unflipped, the plain copy: the turning path makes temporary surfaces.
@@ -208,6 +250,11 @@ int SetFastDrawing(int enabled) {
     return 0;
 }
 
+int SetCellPacking(int packed) {
+    PackingCells = packed != 0;
+    return 0;
+}
+
 int SetPixelsSkipped(int skipped) {
     KitDraw.skipPixels = skipped != 0;
     return 0;
@@ -248,7 +295,9 @@ int LoadImageCells(const char* path, int total, int columns, int rows, int cellW
     if (handles == nullptr || total <= 0) return -1;
     for (int i = 0; i < total; ++i) handles[i] = -1;
     if (columns <= 0 || rows <= 0 || cellWidth <= 0 || cellHeight <= 0) return -1;
-    const int slot = LoadTexture(path, CurrentKey());
+    CellGrid grid;
+    if (PackingCells) grid = CellGrid{cellWidth, cellHeight, columns, total < columns * rows ? total : columns * rows};
+    const int slot = LoadTexture(path, CurrentKey(), grid);
     if (slot < 0) return -1;
     const int width = KitTextures[slot].width;
     const int height = KitTextures[slot].height;
@@ -259,7 +308,7 @@ int LoadImageCells(const char* path, int total, int columns, int rows, int cellW
     for (int i = 0; i < cut; ++i) {
         const SDL_Rect rect{(i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight};
         if (rect.x + rect.w > width || rect.y + rect.h > height) continue;
-        handles[i] = NewImage(slot, rect);
+        handles[i] = NewImage(slot, rect, i);
     }
     ReleaseTexture(slot);
     return 0;

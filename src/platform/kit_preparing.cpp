@@ -20,6 +20,7 @@ struct Job {
     std::uint32_t key = 0;
     int width = 0;
     int height = 0;
+    CellGrid grid;
     DecodedPicture result;
 };
 
@@ -122,9 +123,10 @@ int Work(void*) {
         const std::uint32_t key = job->key;
         const int width = job->width;
         const int height = job->height;
+        const CellGrid grid = job->grid;
         hold.unlock();
         DecodedPicture picture;
-        if (DecodePicture(path, key, width, height, &picture)) picture.spare = MakeSpare(picture.pixels);
+        if (DecodePicture(path, key, width, height, grid, &picture)) picture.spare = MakeSpare(picture.pixels);
         hold.lock();
         if (job->state == JobState::kCancelled) {
             FreeDecodedPicture(&picture);
@@ -142,7 +144,7 @@ bool ValidJob(int job) { return job >= 0 && job < kMaxPreparedPictures; }
 
 }  // namespace
 
-int QueuePicture(const char* path, std::uint32_t key, int width, int height) {
+int QueuePicture(const char* path, std::uint32_t key, int width, int height, const CellGrid& grid) {
     if (path == nullptr || std::strlen(path) >= sizeof Jobs[0].path) return -1;
     if (Worker == nullptr) {
         Worker = SDL_CreateThread(Work, "velmora-prepare", nullptr);
@@ -158,6 +160,7 @@ int QueuePicture(const char* path, std::uint32_t key, int width, int height) {
         job.key = key;
         job.width = width;
         job.height = height;
+        job.grid = grid;
         job.result = DecodedPicture{};
         WorkQueued.notify_one();
         return i;

@@ -17,6 +17,27 @@
 
 constexpr int kMaxPreparedPictures = 128;
 
+// A picture cut into a grid of cells (LoadImageCells) whose cells are packed:
+// only each cell's visible part (pixels not fully transparent) is kept, the
+// parts side by side in a smaller texture.
+struct CellGrid {
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int columns = 0;
+    int cells = 0;  // the cells cut, row by row from the top left
+};
+
+inline bool SameGrid(const CellGrid& a, const CellGrid& b) {
+    return a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight && a.columns == b.columns && a.cells == b.cells;
+}
+
+// Where a packed cell's visible part lies: its rectangle in the packed texture
+// and its top left within the cell. w = 0 when the cell has no visible pixel.
+struct PackedCell {
+    SDL_Rect packed{};
+    SDL_Point offset{};
+};
+
 // A picture decoded but not yet a texture: all of it work for the processor
 // alone, which any thread may do.
 struct DecodedPicture {
@@ -28,6 +49,9 @@ struct DecodedPicture {
     // Memory for the texture's pixels, already paged in by the preparing thread
     // (see OfferSpareMemory); null from a picture decoded on the main thread.
     void* spare = nullptr;
+    // Packed (see CellGrid): one record a cell, and pixels holds the packed
+    // texture; null when the picture is kept whole.
+    PackedCell* cells = nullptr;
 };
 
 // Fresh memory is slow to touch the first time (each page faults in), and
@@ -41,13 +65,15 @@ void InitKitPreparing();
 void WithdrawSpareMemory(DecodedPicture* picture);
 
 // Decodes the file (kit_textures.cpp); false when it cannot be read or its size
-// is not width x height. Safe on any thread.
-bool DecodePicture(const char* path, std::uint32_t key, int width, int height, DecodedPicture* picture);
+// is not width x height. With a grid (cells > 0) the cells are packed, when
+// that makes the picture smaller. Safe on any thread.
+bool DecodePicture(const char* path, std::uint32_t key, int width, int height, const CellGrid& grid,
+                   DecodedPicture* picture);
 void FreeDecodedPicture(DecodedPicture* picture);
 
 // Queues a picture for the thread, starting it on first use: the job's number,
 // or -1 when the queue is full or the thread cannot start.
-int QueuePicture(const char* path, std::uint32_t key, int width, int height);
+int QueuePicture(const char* path, std::uint32_t key, int width, int height, const CellGrid& grid);
 // Takes a job's result. True: the thread decoded it (waiting for it if it was
 // under way) and *picture holds the result, no pixels if decoding failed.
 // False: the thread had not begun it; the job is dropped and the caller decodes.

@@ -326,6 +326,11 @@ bool DrawSampled(const SampledDraw& draw) {
         ScaledSpan(SourceRows, height, draw.visible.y, draw.visible.h, &part.y, &part.h);
         if (part.w == 0 || part.h == 0) return true;
     }
+    // Only the part's columns and rows are read.
+    if (draw.shift.x != 0 || draw.shift.y != 0) {
+        for (int i = 0; i < width; ++i) SourceColumns[i] += draw.shift.x;
+        for (int i = 0; i < height; ++i) SourceRows[i] += draw.shift.y;
+    }
 
     const Turning turning = MakeTurning(draw.degrees, left, top, width, height, draw.centre);
     // The turned part's bounds (a pixel of margin each side, the turning's own

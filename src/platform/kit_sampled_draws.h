@@ -19,6 +19,10 @@ struct SampledDraw {
     // The part of source with a pixel that is not fully transparent: a blended
     // draw leaves the rest of the frame as it was, so only this part is sampled.
     SDL_Rect visible{};
+    // Where the visible part's pixels lie in the texture, from their place in
+    // source: a packed picture keeps only each cell's visible part (the rest of
+    // source is clear, and a blended draw reads none of it).
+    SDL_Point shift{};
     SDL_FRect destination{};         // where the unturned image would go; w and h positive
     SDL_FPoint centre{};             // the point turned about, from the destination's top left
     double degrees = 0.0;            // clockwise

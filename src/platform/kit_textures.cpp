@@ -23,13 +23,14 @@ namespace {
 constexpr std::int64_t kKeptBytes = 24 * 1024 * 1024;
 std::uint64_t ReleaseClock = 0;
 
-bool SameFile(const KitTexture& texture, const char* path, std::uint32_t key, const struct stat& info) {
-    return texture.used && texture.key == key && texture.fileSize == static_cast<std::int64_t>(info.st_size) &&
+bool SameFile(const KitTexture& texture, const char* path, std::uint32_t key, const CellGrid& grid,
+              const struct stat& info) {
+    return texture.used && texture.key == key && SameGrid(texture.grid, grid) && texture.fileSize == static_cast<std::int64_t>(info.st_size) &&
            texture.fileTime == static_cast<std::int64_t>(info.st_mtime) && std::strcmp(texture.path, path) == 0;
 }
 
 std::int64_t DecodedBytes(const KitTexture& texture) {
-    return texture.texture == nullptr ? 0 : static_cast<std::int64_t>(texture.width) * texture.height * 4;
+    return texture.texture == nullptr ? 0 : static_cast<std::int64_t>(texture.textureWidth) * texture.textureHeight * 4;
 }
 
 // The slots whose pictures the preparing thread was given and that are not yet
@@ -67,6 +68,8 @@ void DestroyTexture(KitTexture& texture) {
     if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
     if (texture.mirrored != nullptr) SDL_DestroyTexture(texture.mirrored);
     if (texture.unkeyed != nullptr) SDL_DestroyTexture(texture.unkeyed);
+    if (texture.whole != nullptr) SDL_DestroyTexture(texture.whole);
+    std::free(texture.cells);
     if (texture.opaque != nullptr && texture.opaque != texture.texture) SDL_DestroyTexture(texture.opaque);
     std::free(texture.opaqueBits);
     texture = KitTexture{};
@@ -161,6 +164,114 @@ SDL_Surface* Decode(const KitTexture& texture, bool keyed, bool* anyKeyed) {
     return Decode(texture.path, texture.key, texture.width, texture.height, keyed, anyKeyed);
 }
 
+// The smallest rectangle of the cell holding every pixel of the picture that is
+// not fully transparent: w = 0 when there is none, or the cell is not all on
+// the picture.
+SDL_Rect VisiblePart(const SDL_Surface* pixels, const SDL_Rect& cell) {
+    if (cell.x < 0 || cell.y < 0 || cell.x + cell.w > pixels->w || cell.y + cell.h > pixels->h) return SDL_Rect{};
+    int minX = cell.x + cell.w;
+    int minY = cell.y + cell.h;
+    int maxX = cell.x - 1;
+    int maxY = cell.y - 1;
+    for (int y = cell.y; y < cell.y + cell.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = cell.x; x < cell.x + cell.w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            if (x < minX) minX = x;
+            if (x > maxX) maxX = x;
+            if (y < minY) minY = y;
+            maxY = y;
+        }
+    }
+    if (maxX < minX) return SDL_Rect{};
+    return SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+// The grids the kit packs: beyond this many cells a picture is kept whole.
+constexpr int kMaxPackedCells = 256;
+
+// Places the parts, in the order given, on shelves of the width: the height
+// they take, and their places when asked.
+int PlaceOnShelves(const SDL_Rect* parts, const int* order, int count, int width, PackedCell* placed) {
+    int shelfTop = 0;
+    int shelfHeight = 0;
+    int x = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect& part = parts[order[i]];
+        if (part.w == 0) continue;
+        if (x + part.w > width) {
+            shelfTop += shelfHeight;
+            shelfHeight = 0;
+            x = 0;
+        }
+        if (placed != nullptr) placed[order[i]].packed = SDL_Rect{x, shelfTop, part.w, part.h};
+        x += part.w;
+        if (part.h > shelfHeight) shelfHeight = part.h;
+    }
+    return shelfTop + shelfHeight;
+}
+
+// The cells' visible parts packed on shelves, tallest first, at the width
+// (at most the picture's) that takes the fewest pixels, with one clear row
+// below them (a clear pixel builds the texture's blitter ahead, see BlitOnce):
+// the packed pixels and *cells, or null (the picture kept whole) when that
+// would not make it at least a tenth smaller.
+SDL_Surface* PackCells(const SDL_Surface* pixels, const CellGrid& grid, PackedCell** cells) {
+    *cells = nullptr;
+    if (grid.cells <= 0 || grid.cells > kMaxPackedCells || grid.columns <= 0) return nullptr;
+    auto* placed = static_cast<PackedCell*>(std::calloc(static_cast<std::size_t>(grid.cells), sizeof(PackedCell)));
+    if (placed == nullptr) return nullptr;
+    int order[kMaxPackedCells];
+    SDL_Rect parts[kMaxPackedCells];
+    int widest = 1;
+    for (int i = 0; i < grid.cells; ++i) {
+        const SDL_Rect cell{(i % grid.columns) * grid.cellWidth, (i / grid.columns) * grid.cellHeight, grid.cellWidth,
+                            grid.cellHeight};
+        parts[i] = VisiblePart(pixels, cell);
+        placed[i].offset = SDL_Point{parts[i].w > 0 ? parts[i].x - cell.x : 0, parts[i].w > 0 ? parts[i].y - cell.y : 0};
+        if (parts[i].w > widest) widest = parts[i].w;
+        // Tallest first; equal heights keep the cells' order.
+        int at = i;
+        while (at > 0 && parts[order[at - 1]].h < parts[i].h) {
+            order[at] = order[at - 1];
+            --at;
+        }
+        order[at] = i;
+    }
+    int width = pixels->w;
+    std::int64_t fewest = static_cast<std::int64_t>(width) * (PlaceOnShelves(parts, order, grid.cells, width, nullptr) + 1);
+    for (int tried = widest; tried < pixels->w; tried += 8) {
+        const std::int64_t area =
+            static_cast<std::int64_t>(tried) * (PlaceOnShelves(parts, order, grid.cells, tried, nullptr) + 1);
+        if (area < fewest) {
+            fewest = area;
+            width = tried;
+        }
+    }
+    const int height = PlaceOnShelves(parts, order, grid.cells, width, placed) + 1;
+    SDL_Surface* packed = nullptr;
+    if (fewest * 10 <= static_cast<std::int64_t>(pixels->w) * pixels->h * 9) {
+        packed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (packed == nullptr) {
+        std::free(placed);
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y) std::memset(static_cast<std::uint8_t*>(packed->pixels) + y * packed->pitch, 0, width * 4u);
+    for (int i = 0; i < grid.cells; ++i) {
+        const SDL_Rect& part = parts[i];
+        const SDL_Rect& to = placed[i].packed;
+        for (int y = 0; y < part.h; ++y) {
+            std::memcpy(static_cast<std::uint8_t*>(packed->pixels) + (to.y + y) * packed->pitch + to.x * 4,
+                        static_cast<const std::uint8_t*>(pixels->pixels) + (part.y + y) * pixels->pitch + part.x * 4,
+                        static_cast<std::size_t>(part.w) * 4);
+        }
+    }
+    *cells = placed;
+    return packed;
+}
+
 // One bit a pixel, row by row, set where the pixel is fully opaque; null when it
 // cannot be allocated. *allOpaque tells whether every pixel is, *clearPixel
 // which is the first fully transparent one (-1: none).
@@ -210,35 +321,37 @@ SDL_Texture* MakeTexture(const SDL_Surface* pixels, bool opaque) {
                             pixels->w, pixels->h, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-// A copy of a decoded slot's texture in the given format, mirrored left to
-// right if asked, made from the texture's own pixels rather than the file.
-SDL_Texture* CopyOfTexture(const KitTexture& texture, Uint32 format, bool mirror, SDL_BlendMode blendMode) {
+// A copy of a streaming texture in the given format, mirrored left to right if
+// asked, made from the texture's own pixels rather than the file.
+SDL_Texture* CopyOfTexture(SDL_Texture* source, Uint32 format, bool mirror, SDL_BlendMode blendMode) {
     Uint32 sourceFormat = 0;
-    if (SDL_QueryTexture(texture.texture, &sourceFormat, nullptr, nullptr, nullptr) != 0) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(KitRenderer, format, SDL_TEXTUREACCESS_STREAMING, texture.width, texture.height);
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(source, &sourceFormat, nullptr, &width, &height) != 0) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(KitRenderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (copy == nullptr) return nullptr;
     void* from = nullptr;
     void* to = nullptr;
     int fromPitch = 0;
     int toPitch = 0;
-    if (SDL_LockTexture(texture.texture, nullptr, &from, &fromPitch) != 0) {
+    if (SDL_LockTexture(source, nullptr, &from, &fromPitch) != 0) {
         SDL_DestroyTexture(copy);
         return nullptr;
     }
     if (SDL_LockTexture(copy, nullptr, &to, &toPitch) != 0) {
-        SDL_UnlockTexture(texture.texture);
+        SDL_UnlockTexture(source);
         SDL_DestroyTexture(copy);
         return nullptr;
     }
     // Pixels in the window's format carry no alpha: in ARGB they are opaque.
     const std::uint32_t alpha = sourceFormat == SDL_PIXELFORMAT_ARGB8888 ? 0u : 0xFF000000u;
-    for (int y = 0; y < texture.height; ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* fromRow = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) + y * fromPitch);
         auto* toRow = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to) + y * toPitch);
-        for (int x = 0; x < texture.width; ++x) toRow[mirror ? texture.width - 1 - x : x] = fromRow[x] | alpha;
+        for (int x = 0; x < width; ++x) toRow[mirror ? width - 1 - x : x] = fromRow[x] | alpha;
     }
     SDL_UnlockTexture(copy);
-    SDL_UnlockTexture(texture.texture);
+    SDL_UnlockTexture(source);
     SDL_SetTextureBlendMode(copy, blendMode);
     return copy;
 }
@@ -286,7 +399,11 @@ void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
     texture.keyed = picture->keyed;
     texture.opaqueBits = picture->opaqueBits;
     picture->opaqueBits = nullptr;
-    if (picture->pixels != nullptr && texture.opaqueBits != nullptr) {
+    texture.cells = picture->cells;
+    picture->cells = nullptr;
+    if (picture->pixels != nullptr && (texture.opaqueBits != nullptr || texture.cells != nullptr)) {
+        texture.textureWidth = picture->pixels->w;
+        texture.textureHeight = picture->pixels->h;
         OfferSpareMemory(picture);
         texture.texture = MakeTexture(picture->pixels, picture->allOpaque);
         WithdrawSpareMemory(picture);
@@ -298,7 +415,7 @@ void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
 
 }  // namespace
 
-int LoadTexture(const char* path, std::uint32_t key) {
+int LoadTexture(const char* path, std::uint32_t key, const CellGrid& grid) {
     char resolved[kMaxKitPath];
     path = ResolveDataPath(path, resolved);
     if (KitRenderer == nullptr || path == nullptr || std::strlen(path) >= sizeof KitTextures[0].path) return -1;
@@ -308,7 +425,7 @@ int LoadTexture(const char* path, std::uint32_t key) {
         return -1;
     }
     for (int i = 0; i < kMaxTextures; ++i) {
-        if (SameFile(KitTextures[i], path, key, info)) return i;
+        if (SameFile(KitTextures[i], path, key, grid, info)) return i;
     }
     int width = 0;
     int height = 0;
@@ -332,6 +449,7 @@ int LoadTexture(const char* path, std::uint32_t key) {
     texture.used = true;
     std::snprintf(texture.path, sizeof texture.path, "%s", path);
     texture.key = key;
+    texture.grid = grid;
     texture.fileSize = static_cast<std::int64_t>(info.st_size);
     texture.fileTime = static_cast<std::int64_t>(info.st_mtime);
     texture.width = width;
@@ -339,10 +457,19 @@ int LoadTexture(const char* path, std::uint32_t key) {
     return slot;
 }
 
-bool DecodePicture(const char* path, std::uint32_t key, int width, int height, DecodedPicture* picture) {
+bool DecodePicture(const char* path, std::uint32_t key, int width, int height, const CellGrid& grid,
+                   DecodedPicture* picture) {
     *picture = DecodedPicture{};
     picture->pixels = Decode(path, key, width, height, true, &picture->keyed);
     if (picture->pixels == nullptr) return false;
+    if (SDL_Surface* packed = PackCells(picture->pixels, grid, &picture->cells)) {
+        SDL_FreeSurface(picture->pixels);
+        picture->pixels = packed;
+        // A packed picture is always blended (kit_images.cpp): it needs no
+        // opaque-pixel marks, and its last row is clear.
+        picture->clearPixel = (packed->h - 1) * packed->w;
+        return true;
+    }
     picture->opaqueBits = MarkOpaquePixels(picture->pixels, &picture->allOpaque, &picture->clearPixel);
     return true;
 }
@@ -351,6 +478,7 @@ void FreeDecodedPicture(DecodedPicture* picture) {
     if (picture->spare != nullptr) SDL_free(picture->spare);
     if (picture->pixels != nullptr) SDL_FreeSurface(picture->pixels);
     std::free(picture->opaqueBits);
+    std::free(picture->cells);
     *picture = DecodedPicture{};
 }
 
@@ -362,7 +490,7 @@ bool DecodeTexture(int slot) {
     // Prepared: take what the thread decoded, waiting for it if it is under way;
     // one it has not begun is decoded here.
     const bool prepared = texture.preparing >= 0 && TakePreparedPicture(slot, &picture);
-    if (!prepared) DecodePicture(texture.path, texture.key, texture.width, texture.height, &picture);
+    if (!prepared) DecodePicture(texture.path, texture.key, texture.width, texture.height, texture.grid, &picture);
     InstallPicture(texture, &picture);
     return texture.texture != nullptr;
 }
@@ -372,7 +500,7 @@ bool PrepareTexture(int slot) {
     if (!texture.used) return false;
     if (texture.decoded || texture.preparing >= 0) return true;
     if (PreparingCount >= kMaxPreparedPictures) return false;
-    const int job = QueuePicture(texture.path, texture.key, texture.width, texture.height);
+    const int job = QueuePicture(texture.path, texture.key, texture.width, texture.height, texture.grid);
     if (job < 0) return false;
     texture.preparing = job;
     PreparingSlots[PreparingCount++] = slot;
@@ -400,11 +528,11 @@ void FinishPreparedTextures() {
         const bool allOpaque = picture.allOpaque;
         InstallPicture(texture, &picture);
         if (texture.texture != nullptr && clearPixel >= 0) {
-            BlitOnce(texture.texture, clearPixel % texture.width, clearPixel / texture.width);
+            BlitOnce(texture.texture, clearPixel % texture.textureWidth, clearPixel / texture.textureWidth);
         } else if (texture.texture != nullptr && allOpaque) {
             OpaqueBlitOnce(texture.texture);
         }
-        installed += static_cast<long>(texture.width) * texture.height;
+        installed += static_cast<long>(texture.textureWidth) * texture.textureHeight;
     }
 }
 
@@ -415,7 +543,7 @@ bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect) {
     // A picture without a transparent pixel is its own opaque copy: nothing to look at.
     if (texture.texture != nullptr && texture.opaque == texture.texture) return true;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width);
+        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.textureWidth);
         std::size_t bit = rowStart + static_cast<std::size_t>(rect.x);
         const std::size_t end = bit + static_cast<std::size_t>(rect.w);
         // Bit by bit up to a whole byte, then eight pixels a byte.
@@ -435,16 +563,28 @@ bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect) {
 SDL_Texture* MirroredTexture(int slot) {
     KitTexture& texture = KitTextures[slot];
     if (texture.mirrored != nullptr || texture.texture == nullptr) return texture.mirrored;
-    texture.mirrored = CopyOfTexture(texture, SDL_PIXELFORMAT_ARGB8888, true, SDL_BLENDMODE_BLEND);
+    texture.mirrored = CopyOfTexture(texture.texture, SDL_PIXELFORMAT_ARGB8888, true, SDL_BLENDMODE_BLEND);
     return texture.mirrored;
 }
 
 SDL_Texture* OpaqueTexture(int slot) {
     KitTexture& texture = KitTextures[slot];
     if (texture.opaque == nullptr && texture.texture != nullptr) {
-        texture.opaque = CopyOfTexture(texture, SDL_PIXELFORMAT_RGB888, false, SDL_BLENDMODE_NONE);
+        texture.opaque = CopyOfTexture(WholeTexture(slot), SDL_PIXELFORMAT_RGB888, false, SDL_BLENDMODE_NONE);
     }
     return texture.opaque != nullptr ? texture.opaque : texture.texture;
+}
+
+SDL_Texture* WholeTexture(int slot) {
+    KitTexture& texture = KitTextures[slot];
+    if (texture.cells == nullptr || texture.texture == nullptr) return texture.texture;
+    if (texture.whole == nullptr) {
+        if (SDL_Surface* pixels = Decode(texture, true, nullptr)) {
+            texture.whole = MakeTexture(pixels, false);
+            SDL_FreeSurface(pixels);
+        }
+    }
+    return texture.whole != nullptr ? texture.whole : texture.texture;
 }
 
 SDL_Texture* UnkeyedTexture(int slot) {

@@ -11,6 +11,8 @@
 // player comes back) takes it from the store without decoding.
 #pragma once
 
+#include "platform/kit_preparing.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -34,10 +36,22 @@ struct KitTexture {
     // for no transparency uses a copy without the key, made on its first such draw.
     bool keyed = false;
     SDL_Texture* unkeyed = nullptr;
-    int width = 0;
+    int width = 0;   // the picture's size
     int height = 0;
+    // The texture's size: the picture's, or smaller when its cells are packed.
+    int textureWidth = 0;
+    int textureHeight = 0;
+    // Cells asked to be packed (grid.cells > 0), and once decoded, where each
+    // cell's visible part lies in the texture (null: the picture was kept whole,
+    // packing would not have made it smaller).
+    CellGrid grid;
+    PackedCell* cells = nullptr;
+    // A packed picture whole, for the draws that show its clear pixels or take
+    // the renderer's general path; made from the file on the first such draw.
+    SDL_Texture* whole = nullptr;
     int handles = 0;  // live image handles cut from it
-    // One bit a pixel, row by row: set where the pixel is fully opaque.
+    // One bit a pixel, row by row: set where the pixel is fully opaque (none
+    // for a picture whose cells are packed).
     std::uint8_t* opaqueBits = nullptr;
     // What it was loaded from, so a later load of the same picture can reuse it.
     char path[256] = "";
@@ -53,8 +67,9 @@ struct KitTexture {
 extern KitTexture KitTextures[kMaxTextures];
 
 // The slot of a picture (decoded later), or -1 when the file is missing or not a
-// picture. key is 0xRRGGBB of the colour that becomes transparent.
-int LoadTexture(const char* path, std::uint32_t key);
+// picture. key is 0xRRGGBB of the colour that becomes transparent; a grid with
+// cells asks for the cells to be packed.
+int LoadTexture(const char* path, std::uint32_t key, const CellGrid& grid = CellGrid{});
 // Decodes the slot's pixels if that has not been tried yet; false if it failed.
 bool DecodeTexture(int slot);
 // Has the preparing thread decode the slot's pixels ahead of its first draw,
@@ -72,11 +87,14 @@ bool IsRectOpaque(const KitTexture& texture, const SDL_Rect& rect);
 // The mirrored copy of a decoded slot, made on first use; null if it cannot be made.
 SDL_Texture* MirroredTexture(int slot);
 // The slot's texture in the window's format (see KitTexture::opaque); the
-// ordinary texture if it cannot be made.
+// ordinary texture if it cannot be made. For a packed picture, the whole picture.
 SDL_Texture* OpaqueTexture(int slot);
 // The copy without the colour key of a decoded slot, made on first use; the
 // keyed texture if it cannot be made.
 SDL_Texture* UnkeyedTexture(int slot);
+// The whole picture of a decoded slot (see KitTexture::whole): the texture
+// itself unless its cells are packed; the packed texture if it cannot be made.
+SDL_Texture* WholeTexture(int slot);
 // Called when the slot's last handle has gone: keeps it for reuse or frees it.
 void ReleaseTexture(int slot);
 void EndKitTextures();

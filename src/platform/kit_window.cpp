@@ -254,12 +254,13 @@ int InitKit() {
     InitKitPreparing();
     InstallExitPaths();
 #if defined(__GLIBC__)
-    // Pictures are decoded into large buffers that are freed soon after. Left to
-    // itself the C library hands each back to the system and the next one
-    // faults its pages in anew (about 10 us a 4 KiB page here, most of a room's
-    // first load); kept, the next decode reuses them.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Pictures are decoded into large buffers that are freed soon after, on the
+    // preparing thread: each is its own mapping, handed back to the system when
+    // freed, so that what the decoding needed for a moment is not kept for the
+    // whole session (left to itself the C library would keep the largest in
+    // its arenas). Their pages are faulted in on that thread, not the main one.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
 #endif
     if (KitWindow.headless) {
         // Keep an offscreen driver chosen from outside; otherwise no window at all.
