@@ -124,7 +124,9 @@ void CarabosseDefeatedScene(SceneSteps& s) {
         carabosse.facing = FacingDown;
     });
     s.Message(nullptr);
-    s.WalkNpc(kNpcCarabosse, 544, 128, 2, FacingUp);
+    // Up the carpet into the doorway seal 7 closed, so the door's sound and her
+    // going read as her leaving through it, not fading two tiles short.
+    s.WalkNpc(kNpcCarabosse, 544, 64, 2, FacingUp);
     s.Once([&] {
         s.Sound(kSoundDoor);
         carabosse.present = 0;
