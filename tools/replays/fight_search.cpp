@@ -11,15 +11,19 @@
 // the Darkness mine, the potion, a short wait); the results are kept in
 // buckets of eight frames, and of each bucket the best states go on, scored by
 // the health she lost, the player's health with the potions left, and magic.
-// Dead players are dropped. The first state in which her health reaches 0 wins,
-// and its keys are written as ordinary replay lines, with a comment whenever she
-// changes what she does and an expect of her health now and then.
+// Dead players are dropped. The first state in which her health reaches 0 wins.
+// With --tidy the winning path then loses the steps it can do without (a step
+// and its way back, then single steps, each kept out only while the rest still
+// wins as well). The keys are written as ordinary replay lines, with a comment
+// whenever she changes what she does and an expect of her health now and then.
 //
-//   build/tools/fight_search --out fight.txt tests/replays/playthrough.txt
+//   build/tools/fight_search --tidy --before "# The last fight." --out fight.txt tests/replays/playthrough.txt
 //
-// Run it from the project root (the game's data/ is read from there). The hot
-// keys are those the whole-game replay binds: A Flame, S Fire, F Darkness, G
-// the potion.
+// plays the replay up to the line that starts with "# The last fight." (all of
+// it without --before). Run it from the project root (the game's data/ is read
+// from there). The hot keys are those the whole-game replay binds: A Flame,
+// S Fire, F Darkness, G the potion. The playthrough's fight took about two
+// minutes and 220 000 tried actions with a beam of 40.
 #include "combat/effect.h"
 #include "combat/items.h"
 #include "enemies/enemy.h"
@@ -76,6 +80,8 @@ struct Options {
     int slot = 0;
     double herWeight = 3.0;
     double mpWeight = 0.3;
+    bool tidy = false;
+    std::string before;  // the prefix ends at the first line that starts so
 };
 
 Enemy& Boss(GameState& game, int slot) { return game.enemies[game.mapState.mapId][slot]; }
@@ -220,6 +226,7 @@ bool PlayPrefix(const Options& options, GameState& game) {
         }
         std::string line;
         while (std::getline(in, line)) {
+            if (!options.before.empty() && line.rfind(options.before, 0) == 0) break;
             if (line.rfind("screenshot ", 0) == 0 || line.rfind("dump ", 0) == 0) line = "# " + line;
             text += line + "\n";
         }
@@ -340,6 +347,82 @@ std::string WriteKeys(const std::vector<Entry>& history, int last, int startHp) 
     return out;
 }
 
+// How a fixed list of actions plays out from a snapshot.
+struct Outcome {
+    bool won = false;
+    std::size_t length = 0;  // the actions played until she fell
+    int playerHp = 0;
+};
+
+Outcome PlayOut(GameState& game, const StateSnapshot& from, const std::vector<int>& actions, std::size_t first,
+                int slot) {
+    RestoreSnapshot(from, &game);
+    Outcome outcome;
+    for (std::size_t i = first; i < actions.size(); ++i) {
+        int frames = 0;
+        if (!Play(game, actions[i], &frames)) return outcome;
+        if (game.player.hp <= 0 || game.player.alive != 1) return outcome;
+        if (Boss(game, slot).hp <= 0) {
+            outcome.won = true;
+            outcome.length = i + 1;
+            outcome.playerHp = game.player.hp;
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
+bool Opposite(int a, int b) {
+    if (a >= 8 || b >= 8) return false;
+    const auto key = [](int step, int k) { return k == 0 ? kSteps[step].key1 : kSteps[step].key2; };
+    const auto reverse = [](int key) {
+        return key == kKeyUp ? kKeyDown : key == kKeyDown ? kKeyUp : key == kKeyLeft ? kKeyRight
+                                                                   : key == kKeyRight ? kKeyLeft : 0;
+    };
+    const bool plain = kSteps[a].key2 == 0 && kSteps[b].key2 == 0 && reverse(key(a, 0)) == key(b, 0);
+    const bool diagonal = kSteps[a].key2 != 0 && kSteps[b].key2 != 0 && reverse(key(a, 0)) == key(b, 0) &&
+                          reverse(key(a, 1)) == key(b, 1);
+    return plain || diagonal;
+}
+
+// Takes needless steps out of a winning path, as a player who stands still
+// unless he must: a step and its way back in a row become waits, then any
+// single step becomes a wait, each kept only while the rest of the path still
+// wins with the player as healthy at the end. The path is shortened to where
+// she falls.
+std::vector<int> Tidy(GameState& game, const StateSnapshot& start, std::vector<int> path, int slot) {
+    Outcome best = PlayOut(game, start, path, 0, slot);
+    if (!best.won) return path;
+    path.resize(best.length);
+    auto before = std::make_unique<StateSnapshot>();
+    for (int pass = 0; pass < 2; ++pass) {
+        int kept = 0;
+        RestoreSnapshot(start, &game);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            TakeSnapshot(game, before.get());
+            const bool pair = pass == 0 && i + 1 < path.size() && Opposite(path[i], path[i + 1]);
+            const bool single = pass == 1 && path[i] < 8;
+            if (pair || single) {
+                std::vector<int> candidate = path;
+                candidate[i] = kWait;
+                if (pair) candidate[i + 1] = kWait;
+                const Outcome outcome = PlayOut(game, *before, candidate, i, slot);
+                if (outcome.won && outcome.playerHp >= best.playerHp) {
+                    path = candidate;
+                    path.resize(outcome.length);
+                    best = outcome;
+                    ++kept;
+                }
+                RestoreSnapshot(*before, &game);
+            }
+            int frames = 0;
+            Play(game, path[i], &frames);
+        }
+        std::fprintf(stderr, "tidy pass %d: %d steps taken out; %zu actions\n", pass + 1, kept, path.size());
+    }
+    return path;
+}
+
 bool ParseOptions(int argc, char** argv, Options* options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -352,6 +435,10 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             options->maxFrames = std::atoi(argv[++i]);
         } else if (arg == "--her-weight" && hasValue) {
             options->herWeight = std::atof(argv[++i]);
+        } else if (arg == "--before" && hasValue) {
+            options->before = argv[++i];
+        } else if (arg == "--tidy") {
+            options->tidy = true;
         } else if (arg == "--mp-weight" && hasValue) {
             options->mpWeight = std::atof(argv[++i]);
         } else if (arg.rfind("--", 0) == 0) {
@@ -369,7 +456,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
         std::fputs("usage: fight_search --out FILE [--beam N] [--max-frames N] [--her-weight W] [--mp-weight W]"
-                   " PREFIX...\n",
+                   " [--tidy] [--before LINE] PREFIX...\n",
                    stderr);
         return 2;
     }
@@ -393,6 +480,8 @@ int main(int argc, char** argv) {
     history.push_back({-1, kWait, 0, FrameCount, boss.hp, boss.aiPhase, game->player.hp, game->player.x, game->player.y,
                        boss.x, boss.y});
     std::vector<std::vector<Node>> buckets(static_cast<std::size_t>(options.maxFrames / kBucketFrames + 64));
+    auto rootState = std::make_unique<StateSnapshot>();
+    TakeSnapshot(*game, rootState.get());
     {
         Node root;
         root.state = std::make_unique<StateSnapshot>();
@@ -474,9 +563,32 @@ int main(int argc, char** argv) {
         EndKit();
         return 1;
     }
-    std::ofstream(options.out) << WriteKeys(history, won, startHp);
-    std::fprintf(stderr, "won at frame %d (+%d): player hp %d; %lld states, %.0f s; keys in %s\n", history[won].frame,
-                 history[won].frame - startFrame, history[won].playerHp, states, seconds, options.out.c_str());
+    std::fprintf(stderr, "won at frame %d (+%d): player hp %d; %lld states, %.0f s\n", history[won].frame,
+                 history[won].frame - startFrame, history[won].playerHp, states, seconds);
+    std::vector<int> path;
+    for (int at = won; history[at].parent >= 0; at = history[at].parent) path.push_back(history[at].action);
+    std::reverse(path.begin(), path.end());
+    buckets.clear();
+    if (options.tidy) path = Tidy(*game, *rootState, path, options.slot);
+    // Played once more from the start, for the lines and their comments.
+    RestoreSnapshot(*rootState, game.get());
+    std::vector<Entry> played;
+    played.push_back(history[0]);
+    for (const int action : path) {
+        int frames = 0;
+        Play(*game, action, &frames);
+        const Enemy& her = Boss(*game, options.slot);
+        played.push_back({static_cast<int>(played.size()) - 1, action, frames, FrameCount, her.hp, her.aiPhase,
+                          game->player.hp, game->player.x, game->player.y, her.x, her.y});
+    }
+    if (played.back().herHp > 0) {
+        std::fprintf(stderr, "fight_search: the keys no longer win when played again\n");
+        EndKit();
+        return 1;
+    }
+    std::ofstream(options.out) << WriteKeys(played, static_cast<int>(played.size()) - 1, startHp);
+    std::fprintf(stderr, "%zu actions, player hp %d at the end; keys in %s\n", path.size(), played.back().playerHp,
+                 options.out.c_str());
     EndKit();
     return 0;
 }
