@@ -103,6 +103,34 @@ void ApplyDrawState(SDL_Texture* texture, bool blend) {
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
+// A blended draw of a packed cell, piece by piece: each piece shows the pixels
+// of its part of the cell (each pixel drawn shows one pixel of the cell, and
+// the rest of the cell is clear, leaving the frame as it was). False, with
+// nothing drawn, when the kit cannot sample the draw.
+bool DrawPieces(SampledDraw& draw, const PackedPiece* pieces, int count) {
+    const bool sampled = NeedsSampledDraw(draw);
+    if (!sampled) ApplyDrawState(draw.texture, true);
+    for (int i = 0; i < count; ++i) {
+        const PackedPiece& piece = pieces[i];
+        const SDL_Rect part{draw.source.x + piece.offset.x, draw.source.y + piece.offset.y, piece.packed.w,
+                            piece.packed.h};
+        if (sampled) {
+            draw.visible = part;
+            draw.shift = SDL_Point{piece.packed.x - part.x, piece.packed.y - part.y};
+            // A draw the kit cannot sample fails on its first piece.
+            if (!DrawSampled(draw) && i == 0) return false;
+            continue;
+        }
+        // Unturned and unscaled: the piece moved by its offset from where the
+        // renderer puts the cell (its top left truncated).
+        const SDL_FRect at{static_cast<float>(static_cast<int>(draw.destination.x) + piece.offset.x),
+                           static_cast<float>(static_cast<int>(draw.destination.y) + piece.offset.y),
+                           static_cast<float>(piece.packed.w), static_cast<float>(piece.packed.h)};
+        SDL_RenderCopyF(KitRenderer, draw.texture, &piece.packed, &at);
+    }
+    return true;
+}
+
 int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_FPoint* centre,
                   int transparent, int mirror) {
     Image* image = ImageOf(handle);
@@ -120,14 +148,7 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
     // whole picture, as the copies below are.
     const PackedCell* cell = PackedCellOf(*image);
     const bool packed = cell != nullptr && blend && !unkeyed && KitDraw.fastDrawing;
-    SDL_Rect visible = source;
-    SDL_Point shift{};
-    if (packed) {
-        visible = SDL_Rect{source.x + cell->offset.x, source.y + cell->offset.y, cell->packed.w, cell->packed.h};
-        shift = SDL_Point{cell->packed.x - visible.x, cell->packed.y - visible.y};
-    } else if (cell != nullptr && !KitDraw.fastDrawing) {
-        texture = WholeTexture(image->texture);
-    }
+    if (cell != nullptr && !KitDraw.fastDrawing) texture = WholeTexture(image->texture);
     if (unkeyed) {
         texture = UnkeyedTexture(image->texture);
     } else if (!blend && KitDraw.fastDrawing) {
@@ -171,30 +192,19 @@ int DrawImageRect(int handle, const SDL_FRect& target, double angle, const SDL_F
         sampled.tintG = static_cast<Uint8>(KitDraw.tintG);
         sampled.tintB = static_cast<Uint8>(KitDraw.tintB);
         sampled.alpha = static_cast<Uint8>(KitDraw.blendMode == kBlendAlpha ? KitDraw.blendAlpha : 255);
-        if (NeedsSampledDraw(sampled)) {
+        if (packed) {
+            if (DrawPieces(sampled, KitTextures[image->texture].pieces + cell->first, cell->count)) return 0;
+            // What the kit cannot sample, the renderer draws from the whole picture.
+            texture = WholeTexture(image->texture);
+        } else if (NeedsSampledDraw(sampled)) {
             sampled.visible = source;
-            if (packed) {
-                sampled.visible = visible;
-                sampled.shift = shift;
-            } else if (texture == KitTextures[image->texture].texture) {
+            if (texture == KitTextures[image->texture].texture) {
                 if (!image->visibleKnown) image->visible = VisibleBounds(texture, image->rect);
                 image->visibleKnown = true;
                 sampled.visible = image->visible;
             }
             if (DrawSampled(sampled)) return 0;
-        } else if (packed) {
-            // Unturned and unscaled: the part alone, moved by its offset from
-            // where the renderer puts the cell (its top left truncated).
-            if (visible.w == 0) return 0;
-            const SDL_Rect part{visible.x + shift.x, visible.y + shift.y, visible.w, visible.h};
-            const SDL_FRect at{static_cast<float>(static_cast<int>(destination.x) + visible.x - source.x),
-                               static_cast<float>(static_cast<int>(destination.y) + visible.y - source.y),
-                               static_cast<float>(visible.w), static_cast<float>(visible.h)};
-            ApplyDrawState(texture, blend);
-            return SDL_RenderCopyF(KitRenderer, texture, &part, &at) == 0 ? 0 : -1;
         }
-        // What the kit cannot sample, the renderer draws from the whole picture.
-        if (packed) texture = WholeTexture(image->texture);
     }
     ApplyDrawState(texture, blend);
     // Unturned and unflipped, the plain copy: the turning path makes temporary surfaces.

@@ -31,11 +31,19 @@ inline bool SameGrid(const CellGrid& a, const CellGrid& b) {
     return a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight && a.columns == b.columns && a.cells == b.cells;
 }
 
-// Where a packed cell's visible part lies: its rectangle in the packed texture
-// and its top left within the cell. w = 0 when the cell has no visible pixel.
-struct PackedCell {
+// A packed cell's visible part is kept in pieces (one, or more where cutting
+// it leaves out clear pixels, as inside a ring): each piece's rectangle in the
+// packed texture and its top left within the cell.
+struct PackedPiece {
     SDL_Rect packed{};
     SDL_Point offset{};
+};
+
+// A packed cell's pieces: pieces[first] on, count of them (none when the cell
+// has no visible pixel).
+struct PackedCell {
+    int first = 0;
+    int count = 0;
 };
 
 // A picture decoded but not yet a texture: all of it work for the processor
@@ -49,9 +57,10 @@ struct DecodedPicture {
     // Memory for the texture's pixels, already paged in by the preparing thread
     // (see OfferSpareMemory); null from a picture decoded on the main thread.
     void* spare = nullptr;
-    // Packed (see CellGrid): one record a cell, and pixels holds the packed
-    // texture; null when the picture is kept whole.
+    // Packed (see CellGrid): one record a cell and their pieces, and pixels
+    // holds the packed texture; null when the picture is kept whole.
     PackedCell* cells = nullptr;
+    PackedPiece* pieces = nullptr;
 };
 
 // Fresh memory is slow to touch the first time (each page faults in), and

@@ -70,6 +70,7 @@ void DestroyTexture(KitTexture& texture) {
     if (texture.unkeyed != nullptr) SDL_DestroyTexture(texture.unkeyed);
     if (texture.whole != nullptr) SDL_DestroyTexture(texture.whole);
     std::free(texture.cells);
+    std::free(texture.pieces);
     if (texture.opaque != nullptr && texture.opaque != texture.texture) SDL_DestroyTexture(texture.opaque);
     std::free(texture.opaqueBits);
     texture = KitTexture{};
@@ -190,85 +191,153 @@ SDL_Rect VisiblePart(const SDL_Surface* pixels, const SDL_Rect& cell) {
 
 // The grids the kit packs: beyond this many cells a picture is kept whole.
 constexpr int kMaxPackedCells = 256;
+// A cell's visible part is cut into at most this many pieces a side (a ring's
+// middle is left out), where each piece leaves out more clear pixels than it
+// costs: a piece is a draw of its own, counted as this many pixels.
+constexpr int kMostCuts = 6;
+constexpr std::int64_t kPieceCost = 64;
 
-// Places the parts, in the order given, on shelves of the width: the height
+std::int64_t Area(const SDL_Rect& rect) { return static_cast<std::int64_t>(rect.w) * rect.h; }
+
+// Piece (column, row) of the visible part cut n x n, cropped to its own visible
+// pixels (w = 0 when it has none).
+SDL_Rect Piece(const SDL_Surface* pixels, const SDL_Rect& visible, int n, int column, int row) {
+    const int left = visible.x + visible.w * column / n;
+    const int top = visible.y + visible.h * row / n;
+    const SDL_Rect cut{left, top, visible.x + visible.w * (column + 1) / n - left,
+                       visible.y + visible.h * (row + 1) / n - top};
+    if (cut.w <= 0 || cut.h <= 0) return SDL_Rect{};
+    return VisiblePart(pixels, cut);
+}
+
+// The number of cuts a side (1 to kMostCuts) that keeps the fewest pixels of
+// the visible part, counting each piece's cost.
+int BestCuts(const SDL_Surface* pixels, const SDL_Rect& visible) {
+    int best = 1;
+    std::int64_t fewest = Area(visible) + kPieceCost;
+    for (int n = 2; n <= kMostCuts; ++n) {
+        std::int64_t kept = 0;
+        for (int row = 0; row < n; ++row) {
+            for (int column = 0; column < n; ++column) {
+                const SDL_Rect piece = Piece(pixels, visible, n, column, row);
+                if (piece.w > 0) kept += Area(piece) + kPieceCost;
+            }
+        }
+        if (kept < fewest) {
+            fewest = kept;
+            best = n;
+        }
+    }
+    return best;
+}
+
+// Places the pieces, in the order given, on shelves of the width: the height
 // they take, and their places when asked.
-int PlaceOnShelves(const SDL_Rect* parts, const int* order, int count, int width, PackedCell* placed) {
+int PlaceOnShelves(const SDL_Rect* pieces, const int* order, int count, int width, PackedPiece* placed) {
     int shelfTop = 0;
     int shelfHeight = 0;
     int x = 0;
     for (int i = 0; i < count; ++i) {
-        const SDL_Rect& part = parts[order[i]];
-        if (part.w == 0) continue;
-        if (x + part.w > width) {
+        const SDL_Rect& piece = pieces[order[i]];
+        if (x + piece.w > width) {
             shelfTop += shelfHeight;
             shelfHeight = 0;
             x = 0;
         }
-        if (placed != nullptr) placed[order[i]].packed = SDL_Rect{x, shelfTop, part.w, part.h};
-        x += part.w;
-        if (part.h > shelfHeight) shelfHeight = part.h;
+        if (placed != nullptr) placed[order[i]].packed = SDL_Rect{x, shelfTop, piece.w, piece.h};
+        x += piece.w;
+        if (piece.h > shelfHeight) shelfHeight = piece.h;
     }
     return shelfTop + shelfHeight;
 }
 
-// The cells' visible parts packed on shelves, tallest first, at the width
-// (at most the picture's) that takes the fewest pixels, with one clear row
-// below them (a clear pixel builds the texture's blitter ahead, see BlitOnce):
-// the packed pixels and *cells, or null (the picture kept whole) when that
-// would not make it at least a tenth smaller.
-SDL_Surface* PackCells(const SDL_Surface* pixels, const CellGrid& grid, PackedCell** cells) {
+// The cells' visible parts, in pieces, packed on shelves, tallest first, at
+// the width (at most the picture's) that takes the fewest pixels, with one
+// clear row below them (a clear pixel builds the texture's blitter ahead, see
+// BlitOnce): the packed pixels, *cells and *pieces, or null (the picture kept
+// whole) when that would not make it at least a tenth smaller.
+SDL_Surface* PackCells(const SDL_Surface* pixels, const CellGrid& grid, PackedCell** cells, PackedPiece** pieces) {
     *cells = nullptr;
+    *pieces = nullptr;
     if (grid.cells <= 0 || grid.cells > kMaxPackedCells || grid.columns <= 0) return nullptr;
-    auto* placed = static_cast<PackedCell*>(std::calloc(static_cast<std::size_t>(grid.cells), sizeof(PackedCell)));
-    if (placed == nullptr) return nullptr;
-    int order[kMaxPackedCells];
-    SDL_Rect parts[kMaxPackedCells];
-    int widest = 1;
-    for (int i = 0; i < grid.cells; ++i) {
-        const SDL_Rect cell{(i % grid.columns) * grid.cellWidth, (i / grid.columns) * grid.cellHeight, grid.cellWidth,
-                            grid.cellHeight};
-        parts[i] = VisiblePart(pixels, cell);
-        placed[i].offset = SDL_Point{parts[i].w > 0 ? parts[i].x - cell.x : 0, parts[i].w > 0 ? parts[i].y - cell.y : 0};
-        if (parts[i].w > widest) widest = parts[i].w;
-        // Tallest first; equal heights keep the cells' order.
-        int at = i;
-        while (at > 0 && parts[order[at - 1]].h < parts[i].h) {
-            order[at] = order[at - 1];
-            --at;
-        }
-        order[at] = i;
-    }
-    int width = pixels->w;
-    std::int64_t fewest = static_cast<std::int64_t>(width) * (PlaceOnShelves(parts, order, grid.cells, width, nullptr) + 1);
-    for (int tried = widest; tried < pixels->w; tried += 8) {
-        const std::int64_t area =
-            static_cast<std::int64_t>(tried) * (PlaceOnShelves(parts, order, grid.cells, tried, nullptr) + 1);
-        if (area < fewest) {
-            fewest = area;
-            width = tried;
-        }
-    }
-    const int height = PlaceOnShelves(parts, order, grid.cells, width, placed) + 1;
+    const std::size_t most = static_cast<std::size_t>(grid.cells) * kMostCuts * kMostCuts;
+    auto* packedCells = static_cast<PackedCell*>(std::calloc(static_cast<std::size_t>(grid.cells), sizeof(PackedCell)));
+    auto* placed = static_cast<PackedPiece*>(std::calloc(most, sizeof(PackedPiece)));
+    auto* boxes = static_cast<SDL_Rect*>(std::calloc(most, sizeof(SDL_Rect)));  // the pieces in the picture
+    auto* order = static_cast<int*>(std::calloc(most, sizeof(int)));
     SDL_Surface* packed = nullptr;
-    if (fewest * 10 <= static_cast<std::int64_t>(pixels->w) * pixels->h * 9) {
-        packed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    int count = 0;
+    if (packedCells != nullptr && placed != nullptr && boxes != nullptr && order != nullptr) {
+        int widest = 1;
+        for (int i = 0; i < grid.cells; ++i) {
+            const SDL_Rect cell{(i % grid.columns) * grid.cellWidth, (i / grid.columns) * grid.cellHeight,
+                                grid.cellWidth, grid.cellHeight};
+            const SDL_Rect visible = VisiblePart(pixels, cell);
+            packedCells[i].first = count;
+            if (visible.w == 0) continue;
+            const int n = BestCuts(pixels, visible);
+            for (int row = 0; row < n; ++row) {
+                for (int column = 0; column < n; ++column) {
+                    const SDL_Rect piece = n == 1 ? visible : Piece(pixels, visible, n, column, row);
+                    if (piece.w == 0) continue;
+                    boxes[count] = piece;
+                    placed[count].offset = SDL_Point{piece.x - cell.x, piece.y - cell.y};
+                    if (piece.w > widest) widest = piece.w;
+                    // Tallest first; equal heights keep their order.
+                    int at = count;
+                    while (at > 0 && boxes[order[at - 1]].h < piece.h) {
+                        order[at] = order[at - 1];
+                        --at;
+                    }
+                    order[at] = count;
+                    ++count;
+                    ++packedCells[i].count;
+                }
+            }
+        }
+        int width = pixels->w;
+        std::int64_t fewest =
+            static_cast<std::int64_t>(width) * (PlaceOnShelves(boxes, order, count, width, nullptr) + 1);
+        for (int tried = widest; tried < pixels->w; tried += 8) {
+            const std::int64_t area =
+                static_cast<std::int64_t>(tried) * (PlaceOnShelves(boxes, order, count, tried, nullptr) + 1);
+            if (area < fewest) {
+                fewest = area;
+                width = tried;
+            }
+        }
+        const int height = PlaceOnShelves(boxes, order, count, width, placed) + 1;
+        if (fewest * 10 <= static_cast<std::int64_t>(pixels->w) * pixels->h * 9) {
+            packed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        }
+        if (packed != nullptr) {
+            for (int y = 0; y < height; ++y) {
+                std::memset(static_cast<std::uint8_t*>(packed->pixels) + y * packed->pitch, 0, width * 4u);
+            }
+            for (int i = 0; i < count; ++i) {
+                const SDL_Rect& from = boxes[i];
+                const SDL_Rect& to = placed[i].packed;
+                for (int y = 0; y < from.h; ++y) {
+                    std::memcpy(static_cast<std::uint8_t*>(packed->pixels) + (to.y + y) * packed->pitch + to.x * 4,
+                                static_cast<const std::uint8_t*>(pixels->pixels) + (from.y + y) * pixels->pitch +
+                                    from.x * 4,
+                                static_cast<std::size_t>(from.w) * 4);
+                }
+            }
+        }
     }
+    std::free(boxes);
+    std::free(order);
     if (packed == nullptr) {
+        std::free(packedCells);
         std::free(placed);
         return nullptr;
     }
-    for (int y = 0; y < height; ++y) std::memset(static_cast<std::uint8_t*>(packed->pixels) + y * packed->pitch, 0, width * 4u);
-    for (int i = 0; i < grid.cells; ++i) {
-        const SDL_Rect& part = parts[i];
-        const SDL_Rect& to = placed[i].packed;
-        for (int y = 0; y < part.h; ++y) {
-            std::memcpy(static_cast<std::uint8_t*>(packed->pixels) + (to.y + y) * packed->pitch + to.x * 4,
-                        static_cast<const std::uint8_t*>(pixels->pixels) + (part.y + y) * pixels->pitch + part.x * 4,
-                        static_cast<std::size_t>(part.w) * 4);
-        }
-    }
-    *cells = placed;
+    *cells = packedCells;
+    // Only the pieces made are kept.
+    auto* kept = static_cast<PackedPiece*>(
+        std::realloc(placed, static_cast<std::size_t>(count > 0 ? count : 1) * sizeof(PackedPiece)));
+    *pieces = kept != nullptr ? kept : placed;
     return packed;
 }
 
@@ -401,6 +470,8 @@ void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
     picture->opaqueBits = nullptr;
     texture.cells = picture->cells;
     picture->cells = nullptr;
+    texture.pieces = picture->pieces;
+    picture->pieces = nullptr;
     if (picture->pixels != nullptr && (texture.opaqueBits != nullptr || texture.cells != nullptr)) {
         texture.textureWidth = picture->pixels->w;
         texture.textureHeight = picture->pixels->h;
@@ -462,7 +533,7 @@ bool DecodePicture(const char* path, std::uint32_t key, int width, int height, c
     *picture = DecodedPicture{};
     picture->pixels = Decode(path, key, width, height, true, &picture->keyed);
     if (picture->pixels == nullptr) return false;
-    if (SDL_Surface* packed = PackCells(picture->pixels, grid, &picture->cells)) {
+    if (SDL_Surface* packed = PackCells(picture->pixels, grid, &picture->cells, &picture->pieces)) {
         SDL_FreeSurface(picture->pixels);
         picture->pixels = packed;
         // A packed picture is always blended (kit_images.cpp): it needs no
@@ -479,6 +550,7 @@ void FreeDecodedPicture(DecodedPicture* picture) {
     if (picture->pixels != nullptr) SDL_FreeSurface(picture->pixels);
     std::free(picture->opaqueBits);
     std::free(picture->cells);
+    std::free(picture->pieces);
     *picture = DecodedPicture{};
 }
 

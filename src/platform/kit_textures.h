@@ -46,6 +46,7 @@ struct KitTexture {
     // packing would not have made it smaller).
     CellGrid grid;
     PackedCell* cells = nullptr;
+    PackedPiece* pieces = nullptr;
     // A packed picture whole, for the draws that show its clear pixels or take
     // the renderer's general path; made from the file on the first such draw.
     SDL_Texture* whole = nullptr;

@@ -63,7 +63,8 @@ void DrawGround() {
     }
 }
 
-std::vector<std::uint32_t> DrawCells(const DrawWay& way, const int* handles, int first, int count, int size) {
+// Into pixels (640 x 480).
+void DrawCells(const DrawWay& way, const int* handles, int first, int count, int size, std::vector<std::uint32_t>& pixels) {
     DrawGround();
     // Three quarters of a cell apart, the first row and column across the edges.
     const int step = size * 3 / 4;
@@ -75,9 +76,7 @@ std::vector<std::uint32_t> DrawCells(const DrawWay& way, const int* handles, int
         SetBlendMode(kBlendNone, 0);
         SetDrawTint(255, 255, 255);
     }
-    std::vector<std::uint32_t> pixels(kPixels);
     EXPECT_EQ(ReadScreenPixels(pixels.data()), 0);
-    return pixels;
 }
 
 int CellsAFrame(int size) {
@@ -105,6 +104,8 @@ protected:
 };
 
 TEST_F(CellPackingTest, EveryCellOfEveryEffectSheetDrawsAsFromTheWholePicture) {
+    std::vector<std::uint32_t> before(kPixels);
+    std::vector<std::uint32_t> after(kPixels);
     for (const EffectSheetEntry& entry : kEffectSheetEntrys) {
         int whole[60];
         int packed[60];
@@ -115,8 +116,8 @@ TEST_F(CellPackingTest, EveryCellOfEveryEffectSheetDrawsAsFromTheWholePicture) {
         for (const DrawWay& way : kWays) {
             for (int first = 0; first < cells; first += CellsAFrame(entry.cellSize)) {
                 const int count = std::min(CellsAFrame(entry.cellSize), cells - first);
-                const std::vector<std::uint32_t> before = DrawCells(way, whole, first, count, entry.cellSize);
-                const std::vector<std::uint32_t> after = DrawCells(way, packed, first, count, entry.cellSize);
+                DrawCells(way, whole, first, count, entry.cellSize, before);
+                DrawCells(way, packed, first, count, entry.cellSize, after);
                 int differing = 0;
                 int at = 0;
                 for (int i = 0; i < kPixels; ++i) {
@@ -136,8 +137,8 @@ TEST_F(CellPackingTest, EveryCellOfEveryEffectSheetDrawsAsFromTheWholePicture) {
 }
 
 // What packing is for: the effect sheets' textures, about 70 MiB whole, take
-// little more than half of that packed.
-TEST_F(CellPackingTest, PackedEffectSheetsTakeLittleMoreThanHalfTheirWholeTextures) {
+// less than two fifths of that packed.
+TEST_F(CellPackingTest, PackedEffectSheetsTakeLessThanTwoFifthsOfTheirWholeTextures) {
     std::int64_t wholeBytes = 0;
     std::int64_t packedBytes = 0;
     int handles[kEffectSheetCount][60] = {};
@@ -160,7 +161,7 @@ TEST_F(CellPackingTest, PackedEffectSheetsTakeLittleMoreThanHalfTheirWholeTextur
         EXPECT_LE(texture.textureWidth * texture.textureHeight, texture.width * texture.height) << texture.path;
     }
     EXPECT_GT(wholeBytes, 60 << 20);
-    EXPECT_LT(packedBytes * 100, wholeBytes * 55) << packedBytes / 1024 << " KiB of " << wholeBytes / 1024;
+    EXPECT_LT(packedBytes * 5, wholeBytes * 2) << packedBytes / 1024 << " KiB of " << wholeBytes / 1024;
     std::printf("effect sheets: %.1f MiB whole, %.1f MiB packed\n", wholeBytes / 1048576.0, packedBytes / 1048576.0);
     for (auto& sheet : handles) {
         for (const int handle : sheet) FreeImage(handle);
