@@ -35,6 +35,12 @@ const DrawWay kWays[] = {
          SetBlendMode(kBlendAlpha, 180);
          DrawImageRotated(x + size / 2, y + size / 2, 1.0, 1.5707964f, handle, 1, 0);
      }},
+    {"faded and tinted, unturned and unscaled",
+     [](int x, int y, int, int handle) {
+         SetBlendMode(kBlendAlpha, 150);
+         SetDrawTint(120, 255, 200);
+         DrawImage(x, y, handle, 1);
+     }},
     {"faded and tinted, scaled down",
      [](int x, int y, int size, int handle) {
          SetBlendMode(kBlendAlpha, 150);
