@@ -60,6 +60,8 @@
 int SetPixelsSkipped(int skipped) __attribute__((weak));
 // Present in builds whose kit prepares pictures in the background.
 int ImagesBeingPrepared() __attribute__((weak));
+// Present in builds whose kit renders glyphs ahead in the background.
+int GlyphsBeingPrepared() __attribute__((weak));
 
 namespace {
 
@@ -187,7 +189,7 @@ int MeasureSoundStart(int argc) {
 double WaitForPreparedImages() {
     const Clock::time_point begin = Clock::now();
     if (ImagesBeingPrepared == nullptr) return 0;
-    while (ImagesBeingPrepared() > 0) {
+    while (ImagesBeingPrepared() > 0 || (GlyphsBeingPrepared != nullptr && GlyphsBeingPrepared() > 0)) {
         PresentFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -17,6 +17,7 @@
 #include "maps/tile_sheets.h"
 #include "platform/kit.h"
 #include "saves/save_game.h"
+#include "screen/glyph_sets.h"
 #include "story/event_scene.h"
 #include "story/npc.h"
 #include "story/story_views.h"
@@ -86,6 +87,7 @@ void ResetGameState(GameState& game, ResetForm form) {
     // 10. Start-up form: the twelve fonts.
     if (startUp) {
         for (int n = 0; n < kFontCount; ++n) CreateGameFont(n, game.fonts[n]);
+        PrepareGameGlyphs(game.fonts);
     }
     // 11. mapState: all fields 0.
     game.mapState = MapState{};

@@ -123,6 +123,17 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int 
                        int edgeSize, int italic, int handle);
 int MeasureText(const char* text, int length, int font);
 int DrawText(int x, int y, const char* text, KitColor color, int font, KitColor edgeColor);
+// Our own: renders the glyphs of every character of the text (Shift-JIS), as
+// DrawText would draw them in the colours and font, on a thread of the kit's
+// own that begins once a frame has been presented; a glyph becomes ready to
+// draw during a later PresentFrame (a text drawn before that renders its own).
+// PrepareFileGlyphs does the same for every character of a text file under
+// data/ (its line ends aside). Nothing is done while pixels are skipped. 0, or
+// -1 for a bad font, a text too long or a full table of requests.
+int PrepareTextGlyphs(const char* text, KitColor color, int font, KitColor edgeColor);
+int PrepareFileGlyphs(const char* path, KitColor color, int font, KitColor edgeColor);
+// Our own: glyph requests not yet rendered and ready to draw.
+int GlyphsBeingPrepared();
 
 // Sound effects and music streams (Ogg Vorbis).
 constexpr int kPlayOnce = 1;

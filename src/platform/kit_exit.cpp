@@ -1,5 +1,6 @@
 #include "platform/kit_exit.h"
 
+#include "platform/kit_glyphs.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_preparing.h"
 
@@ -33,6 +34,7 @@ void AtExit() {
     // The picture-preparing thread waits on objects that exit() is about to
     // destroy: stop it and join it first.
     StopPreparingThread();
+    StopGlyphThreadAtExit();
     JoinSoundDecoder();
 }
 

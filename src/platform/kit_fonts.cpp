@@ -3,6 +3,7 @@
 // Texts arrive as Shift-JIS (code page 932) and are converted for rendering.
 // Text is drawn from glyphs rendered once each (kit_glyphs.cpp), so a text that
 // changes every frame renders nothing new.
+#include "platform/data_path.h"
 #include "platform/kit.h"
 #include "platform/kit_glyphs.h"
 #include "platform/kit_internal.h"
@@ -191,6 +192,9 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int 
         TTF_SetFontOutline(font.edgeFont, font.edge);
     }
     Fonts[slot] = font;
+    const int style = italic != 0 ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
+    RegisterGlyphFont((slot + 1) * 2, path, pixelSize, style, hinting, 0);
+    if (font.edgeFont != nullptr) RegisterGlyphFont((slot + 1) * 2 + 1, path, pixelSize, style, hinting, font.edge);
     return slot + 1;
 }
 
@@ -224,6 +228,31 @@ int MeasureText(const char* text, int length, int font) {
     }
     return width;
 }
+
+namespace {
+
+int QueueTextGlyphs(const char* text, KitColor color, int font, KitColor edgeColor, bool fromFile) {
+    const Font* entry = FontOf(font);
+    if (entry == nullptr || text == nullptr) return -1;
+    if (KitDraw.skipPixels) return 0;
+    char resolved[kMaxKitPath];
+    if (fromFile && (text = ResolveDataPath(text, resolved)) == nullptr) return -1;
+    // The ids DrawText gives the text and its edge.
+    if (entry->edgeFont != nullptr && !QueueGlyphs(font * 2 + 1, edgeColor & 0xFFFFFF, text, fromFile)) return -1;
+    return QueueGlyphs(font * 2, color & 0xFFFFFF, text, fromFile) ? 0 : -1;
+}
+
+}  // namespace
+
+int PrepareTextGlyphs(const char* text, KitColor color, int font, KitColor edgeColor) {
+    return QueueTextGlyphs(text, color, font, edgeColor, false);
+}
+
+int PrepareFileGlyphs(const char* path, KitColor color, int font, KitColor edgeColor) {
+    return QueueTextGlyphs(path, color, font, edgeColor, true);
+}
+
+int GlyphsBeingPrepared() { return KitRenderer == nullptr ? 0 : PendingGlyphs(); }
 
 int DrawText(int x, int y, const char* text, KitColor color, int font, KitColor edgeColor) {
     Font* entry = FontOf(font);

@@ -1,16 +1,28 @@
 #include "platform/kit_glyphs.h"
 
 #include "platform/kit_internal.h"
+#include "platform/lasting.h"
+
+#include <iconv.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 constexpr int kAtlasSize = 1024;
-constexpr int kGlyphSlots = 4096;            // a power of two
+constexpr int kGlyphSlots = 16384;           // a power of two
 constexpr int kMostGlyphs = kGlyphSlots / 2;  // the table is emptied beyond this
 constexpr int kMaxRunGlyphs = 1024;
+constexpr int kMaxGlyphFonts = 160;           // font ids: twice the kit's font handles, and one
+constexpr int kMaxGlyphRequests = 96;
+constexpr int kMaxRequestBytes = 2048;
+constexpr int kMaxPreparedGlyphs = 8192;
+constexpr int kMaxFileBytes = 64 * 1024;
 
 struct Glyph {
     bool used = false;
@@ -30,10 +42,53 @@ struct Glyph {
 Glyph Glyphs[kGlyphSlots];
 int GlyphCount = 0;
 SDL_Texture* Atlas = nullptr;
+// The atlas's own pixels (the software renderer's streaming textures hand out
+// their memory): the glyph thread writes its glyphs there, each into room no
+// other glyph has, and the main thread draws only glyphs it has taken.
+std::uint8_t* AtlasPixels = nullptr;
+int AtlasPitch = 0;
 // Shelf packing: glyphs fill a row left to right, a row as tall as its tallest.
+// Both threads place glyphs, under the lock.
+Lasting<std::mutex> AtlasLockStore;
+std::mutex& AtlasLock = AtlasLockStore.value;
 int ShelfX = 0;
 int ShelfY = 0;
 int ShelfHeight = 0;
+
+// The glyph thread's requests, filled by the main thread (under the lock) and
+// taken in order by the thread.
+struct GlyphFontSource {
+    bool known = false;
+    char path[1024] = "";
+    int size = 0;
+    int style = 0;
+    int hinting = 0;
+    int outline = 0;
+};
+struct GlyphRequest {
+    int font = 0;
+    std::uint32_t rgb = 0;
+    bool fromFile = false;
+    char text[kMaxRequestBytes] = "";
+};
+Lasting<std::mutex> RequestLockStore;
+Lasting<std::condition_variable> RequestQueuedStore;
+std::mutex& RequestLock = RequestLockStore.value;
+std::condition_variable& RequestQueued = RequestQueuedStore.value;
+GlyphFontSource FontSources[kMaxGlyphFonts];
+GlyphRequest Requests[kMaxGlyphRequests];
+int RequestCount = 0;
+int RequestsDone = 0;  // requests the thread has finished
+bool ThreadBegun = false;
+bool ThreadStopping = false;
+std::atomic<bool> StopAsked{false};  // read between glyphs, so that a stop need not wait for a whole request
+SDL_Thread* GlyphThread = nullptr;
+
+// Glyphs the thread has finished, in order; the main thread takes them up to
+// PreparedCount (release and acquire order the records and their pixels).
+Glyph Prepared[kMaxPreparedGlyphs];
+std::atomic<int> PreparedCount{0};
+int TakenCount = 0;
 
 struct RunGlyph {
     std::uint32_t codepoint;
@@ -41,9 +96,28 @@ struct RunGlyph {
 };
 RunGlyph Run[kMaxRunGlyphs];
 
+void StopGlyphThread() {
+    if (GlyphThread == nullptr) return;
+    {
+        std::lock_guard<std::mutex> hold(RequestLock);
+        ThreadStopping = true;
+    }
+    StopAsked.store(true);
+    RequestQueued.notify_all();
+    SDL_WaitThread(GlyphThread, nullptr);
+    GlyphThread = nullptr;
+    StopAsked.store(false);
+}
+
+// Empties the table and the atlas. The thread is stopped first (its glyphs
+// not yet taken are dropped): what it renders next would go into room that is
+// given out again. The glyphs still asked for are then rendered on their first sight.
 void ForgetGlyphs() {
+    StopGlyphThread();
     for (Glyph& glyph : Glyphs) glyph = Glyph{};
     GlyphCount = 0;
+    TakenCount = PreparedCount.load(std::memory_order_acquire);
+    std::lock_guard<std::mutex> hold(AtlasLock);
     ShelfX = 0;
     ShelfY = 0;
     ShelfHeight = 0;
@@ -75,11 +149,22 @@ bool MakeAtlas() {
                               kAtlasSize);
     if (Atlas == nullptr) return false;
     SDL_SetTextureBlendMode(Atlas, SDL_BLENDMODE_BLEND);
+    void* pixels = nullptr;
+    if (SDL_LockTexture(Atlas, nullptr, &pixels, &AtlasPitch) == 0) {
+        AtlasPixels = static_cast<std::uint8_t*>(pixels);
+        SDL_UnlockTexture(Atlas);
+    }
+    // SDL builds a texture's blitter on its first draw, with an allocation:
+    // one clear pixel of the new atlas builds it now.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderCopy(KitRenderer, Atlas, &pixel, &pixel);
+    SDL_RenderFlush(KitRenderer);
     return true;
 }
 
-// A place in the atlas for a w x h picture; the atlas is emptied when full.
+// A place in the atlas for a w x h picture; false when it is full.
 bool PlaceInAtlas(int w, int h, SDL_Rect* place) {
+    std::lock_guard<std::mutex> hold(AtlasLock);
     if (w > kAtlasSize || h > kAtlasSize) return false;
     if (ShelfX + w > kAtlasSize) {
         ShelfY += ShelfHeight;
@@ -114,60 +199,235 @@ SDL_Rect InkOf(const SDL_Surface* surface) {
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-// Renders a glyph into the atlas (emptying it first when it is full).
-Glyph* RenderGlyph(const GlyphFont& font, std::uint32_t rgb, std::uint32_t codepoint) {
-    if (!MakeAtlas()) return nullptr;
+// A glyph rendered alone, its ink found: the part either thread does. Null
+// surface for a glyph without ink (a space). False when it cannot be rendered.
+struct RenderedGlyph {
+    SDL_Surface* surface = nullptr;  // ARGB8888
+    SDL_Rect ink{0, 0, 0, 0};
+    Glyph record;  // all but the atlas place
+};
+
+bool RenderAlone(TTF_Font* font, int id, std::uint32_t rgb, std::uint32_t codepoint, RenderedGlyph* out) {
     int minX = 0;
     int maxX = 0;
     int minY = 0;
     int maxY = 0;
     int advance = 0;
-    if (TTF_GlyphMetrics32(font.font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return nullptr;
+    if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
     const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font.font, codepoint, colour);
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, codepoint, colour);
     SDL_Rect ink{0, 0, 0, 0};
     if (surface != nullptr) {
         if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
             SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(surface);
             surface = converted;
-            if (surface == nullptr) return nullptr;
+            if (surface == nullptr) return false;
         }
         ink = InkOf(surface);
     }
+    out->surface = surface;
+    out->ink = ink;
+    Glyph& glyph = out->record;
+    glyph.used = true;
+    glyph.font = id;
+    glyph.rgb = rgb;
+    glyph.codepoint = codepoint;
+    // A glyph rendered alone starts at its left edge when that lies left of
+    // the pen, and moves down by what rises above the ascent.
+    glyph.inkX = ink.x + std::min(0, minX);
+    glyph.inkY = ink.y - std::max(0, maxY - TTF_FontAscent(font));
+    glyph.advance = advance;
+    glyph.minX = minX;
+    glyph.maxY = maxY;
+    return true;
+}
+
+void InsertGlyph(const Glyph& record) {
+    *FreeSlot(record.font, record.rgb, record.codepoint) = record;
+    ++GlyphCount;
+}
+
+// Renders a glyph into the atlas (emptying it first when it is full).
+Glyph* RenderGlyph(const GlyphFont& font, std::uint32_t rgb, std::uint32_t codepoint) {
+    if (!MakeAtlas()) return nullptr;
+    RenderedGlyph rendered;
+    if (!RenderAlone(font.font, font.id, rgb, codepoint, &rendered)) return nullptr;
+    const SDL_Rect& ink = rendered.ink;
     if (GlyphCount >= kMostGlyphs) ForgetGlyphs();
     SDL_Rect place{0, 0, 0, 0};
     if (ink.w > 0 && !PlaceInAtlas(ink.w, ink.h, &place)) {
         ForgetGlyphs();
         if (!PlaceInAtlas(ink.w, ink.h, &place)) {
-            SDL_FreeSurface(surface);
+            SDL_FreeSurface(rendered.surface);
             return nullptr;
         }
     }
     if (ink.w > 0) {
+        const SDL_Surface* surface = rendered.surface;
         const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels) + ink.y * surface->pitch + ink.x * 4;
         SDL_UpdateTexture(Atlas, &place, pixels, surface->pitch);
     }
-    if (surface != nullptr) SDL_FreeSurface(surface);
-    Glyph* glyph = FreeSlot(font.id, rgb, codepoint);
-    glyph->used = true;
-    glyph->font = font.id;
-    glyph->rgb = rgb;
-    glyph->codepoint = codepoint;
-    glyph->atlas = place;
-    // A glyph rendered alone starts at its left edge when that lies left of
-    // the pen, and moves down by what rises above the ascent.
-    glyph->inkX = ink.x + std::min(0, minX);
-    glyph->inkY = ink.y - std::max(0, maxY - TTF_FontAscent(font.font));
-    glyph->advance = advance;
-    glyph->minX = minX;
-    glyph->maxY = maxY;
-    ++GlyphCount;
-    return glyph;
+    if (rendered.surface != nullptr) SDL_FreeSurface(rendered.surface);
+    rendered.record.atlas = place;
+    InsertGlyph(rendered.record);
+    return FindGlyph(font.id, rgb, codepoint);
+}
+
+// The glyph thread's side.
+
+// What the thread has rendered, so that a character met again is skipped.
+constexpr int kDoneSlots = 16384;  // a power of two
+std::uint64_t DoneKeys[kDoneSlots];
+
+// True the first time the key is seen (0 is never a key: ids start at 2).
+bool FirstTime(int font, std::uint32_t rgb, std::uint32_t codepoint) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(font) << 56) ^ (static_cast<std::uint64_t>(rgb) << 24) ^ codepoint;
+    for (std::uint32_t slot = SlotOf(font, rgb, codepoint) & (kDoneSlots - 1);; slot = (slot + 1) & (kDoneSlots - 1)) {
+        if (DoneKeys[slot] == key) return false;
+        if (DoneKeys[slot] == 0) {
+            DoneKeys[slot] = key;
+            return true;
+        }
+    }
+}
+
+// Renders one glyph into the atlas and hands its record over; false once the
+// atlas or the table of finished glyphs is full.
+bool PrepareOne(TTF_Font* font, int id, std::uint32_t rgb, std::uint32_t codepoint) {
+    if (PreparedCount.load(std::memory_order_relaxed) >= kMaxPreparedGlyphs) return false;
+    if (!FirstTime(id, rgb, codepoint)) return true;
+    RenderedGlyph rendered;
+    if (!RenderAlone(font, id, rgb, codepoint, &rendered)) return true;  // drawn as on the main thread: not at all
+    const SDL_Rect& ink = rendered.ink;
+    SDL_Rect place{0, 0, 0, 0};
+    const bool placed = ink.w == 0 || PlaceInAtlas(ink.w, ink.h, &place);
+    if (placed && ink.w > 0) {
+        const SDL_Surface* surface = rendered.surface;
+        for (int y = 0; y < ink.h; ++y) {
+            std::memcpy(AtlasPixels + static_cast<std::ptrdiff_t>(place.y + y) * AtlasPitch + place.x * 4,
+                        static_cast<const std::uint8_t*>(surface->pixels) + (ink.y + y) * surface->pitch + ink.x * 4,
+                        static_cast<std::size_t>(ink.w) * 4);
+        }
+    }
+    if (rendered.surface != nullptr) SDL_FreeSurface(rendered.surface);
+    if (!placed) return false;
+    const int at = PreparedCount.load(std::memory_order_relaxed);
+    Prepared[at] = rendered.record;
+    Prepared[at].atlas = place;
+    PreparedCount.store(at + 1, std::memory_order_release);
+    return true;
+}
+
+// The thread's own Shift-JIS reading and copies of the fonts.
+struct ThreadState {
+    iconv_t convert = reinterpret_cast<iconv_t>(-1);
+    TTF_Font* fonts[kMaxGlyphFonts] = {};
+    char file[kMaxFileBytes + 1];
+    char utf8[kMaxFileBytes * 3 + 1];
+};
+ThreadState* Worker = nullptr;  // the thread's, from its start to its end
+
+TTF_Font* ThreadFont(ThreadState& state, int id) {
+    if (id < 0 || id >= kMaxGlyphFonts || !FontSources[id].known) return nullptr;
+    if (state.fonts[id] == nullptr) {
+        const GlyphFontSource& source = FontSources[id];
+        TTF_Font* font = TTF_OpenFont(source.path, source.size);
+        if (font == nullptr) return nullptr;
+        TTF_SetFontStyle(font, source.style);
+        TTF_SetFontHinting(font, source.hinting);
+        if (source.outline > 0) TTF_SetFontOutline(font, source.outline);
+        state.fonts[id] = font;
+    }
+    return state.fonts[id];
+}
+
+// The request's text in UTF-8 (a byte that is not Shift-JIS is skipped).
+const char* RequestText(ThreadState& state, const GlyphRequest& request) {
+    const char* text = request.text;
+    std::size_t length = std::strlen(text);
+    if (request.fromFile) {
+        std::FILE* file = std::fopen(request.text, "rb");
+        if (file == nullptr) return "";
+        length = std::fread(state.file, 1, kMaxFileBytes, file);
+        std::fclose(file);
+        state.file[length] = '\0';
+        text = state.file;
+    }
+    char* in = const_cast<char*>(text);
+    std::size_t inLeft = length;
+    char* out = state.utf8;
+    std::size_t outLeft = sizeof state.utf8 - 1;
+    if (state.convert == reinterpret_cast<iconv_t>(-1)) {
+        std::memcpy(out, in, std::min(inLeft, outLeft));
+        out += std::min(inLeft, outLeft);
+    } else {
+        while (inLeft > 0 && outLeft > 0) {
+            if (iconv(state.convert, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) break;
+            if (outLeft == 0) break;
+            ++in;
+            --inLeft;
+        }
+    }
+    *out = '\0';
+    return state.utf8;
+}
+
+std::uint32_t NextCodepoint(const char*& text);
+
+int GlyphWork(void*) {
+    static ThreadState state;  // large: not on the thread's stack
+    state.convert = iconv_open("UTF-8", "CP932");
+    if (state.convert == reinterpret_cast<iconv_t>(-1)) state.convert = iconv_open("UTF-8", "SHIFT_JIS");
+    bool full = false;
+    for (;;) {
+        GlyphRequest request;
+        {
+            std::unique_lock<std::mutex> hold(RequestLock);
+            while (!ThreadStopping && (!ThreadBegun || RequestsDone == RequestCount)) RequestQueued.wait(hold);
+            if (ThreadStopping) break;
+            request = Requests[RequestsDone];
+        }
+        TTF_Font* font = full ? nullptr : ThreadFont(state, request.font);
+        if (font != nullptr) {
+            for (const char* at = RequestText(state, request); *at != '\0' && !full && !StopAsked.load();) {
+                const std::uint32_t codepoint = NextCodepoint(at);
+                if (codepoint < 0x20) continue;  // line ends
+                full = !PrepareOne(font, request.font, request.rgb, codepoint);
+            }
+        }
+        std::lock_guard<std::mutex> hold(RequestLock);
+        ++RequestsDone;
+    }
+    for (TTF_Font*& font : state.fonts) {
+        if (font != nullptr) TTF_CloseFont(font);
+        font = nullptr;
+    }
+    if (state.convert != reinterpret_cast<iconv_t>(-1)) iconv_close(state.convert);
+    state.convert = reinterpret_cast<iconv_t>(-1);
+    return 0;
+}
+
+void TakeFinishedGlyphs() {
+    const int finished = PreparedCount.load(std::memory_order_acquire);
+    for (; TakenCount < finished; ++TakenCount) {
+        const Glyph& record = Prepared[TakenCount];
+        if (FindGlyph(record.font, record.rgb, record.codepoint) != nullptr) continue;
+        if (GlyphCount >= kMostGlyphs) {
+            ForgetGlyphs();
+            return;
+        }
+        InsertGlyph(record);
+    }
 }
 
 Glyph* GlyphOf(const GlyphFont& font, std::uint32_t rgb, std::uint32_t codepoint) {
     if (Glyph* glyph = FindGlyph(font.id, rgb, codepoint)) return glyph;
+    // Perhaps finished since the last frame was presented.
+    if (TakenCount < PreparedCount.load(std::memory_order_acquire)) {
+        TakeFinishedGlyphs();
+        if (Glyph* glyph = FindGlyph(font.id, rgb, codepoint)) return glyph;
+    }
     return RenderGlyph(font, rgb, codepoint);
 }
 
@@ -228,4 +488,70 @@ void EndGlyphs() {
     ForgetGlyphs();
     if (Atlas != nullptr) SDL_DestroyTexture(Atlas);
     Atlas = nullptr;
+    AtlasPixels = nullptr;
+    std::lock_guard<std::mutex> hold(RequestLock);
+    for (GlyphFontSource& source : FontSources) source = GlyphFontSource{};
+    RequestCount = 0;
+    RequestsDone = 0;
+    ThreadBegun = false;
+    ThreadStopping = false;
+    PreparedCount.store(0);
+    TakenCount = 0;
+    for (std::uint64_t& key : DoneKeys) key = 0;
+}
+
+void RegisterGlyphFont(int id, const char* path, int size, int style, int hinting, int outline) {
+    if (id < 0 || id >= kMaxGlyphFonts || path == nullptr) return;
+    std::lock_guard<std::mutex> hold(RequestLock);
+    if (ThreadBegun) return;  // the thread may be reading the table
+    GlyphFontSource& source = FontSources[id];
+    source.known = std::snprintf(source.path, sizeof source.path, "%s", path) < static_cast<int>(sizeof source.path);
+    source.size = size;
+    source.style = style;
+    source.hinting = hinting;
+    source.outline = outline;
+}
+
+bool QueueGlyphs(int id, std::uint32_t rgb, const char* shiftJis, bool fromFile) {
+    if (shiftJis == nullptr || std::strlen(shiftJis) >= static_cast<std::size_t>(kMaxRequestBytes)) return false;
+    {
+        std::lock_guard<std::mutex> hold(RequestLock);
+        if (RequestCount == kMaxGlyphRequests) return false;
+        GlyphRequest& request = Requests[RequestCount];
+        request.font = id;
+        request.rgb = rgb;
+        request.fromFile = fromFile;
+        std::snprintf(request.text, sizeof request.text, "%s", shiftJis);
+        ++RequestCount;
+    }
+    RequestQueued.notify_all();
+    return true;
+}
+
+void TakePreparedGlyphs() {
+    TakeFinishedGlyphs();
+    if (GlyphThread != nullptr || KitRenderer == nullptr) return;
+    {
+        std::lock_guard<std::mutex> hold(RequestLock);
+        if (RequestCount == 0 || ThreadBegun) return;
+    }
+    // The atlas (and where its pixels are) before the thread writes into it.
+    if (!MakeAtlas() || AtlasPixels == nullptr) return;
+    {
+        std::lock_guard<std::mutex> hold(RequestLock);
+        ThreadBegun = true;
+    }
+    GlyphThread = SDL_CreateThread(GlyphWork, "velmora-glyphs", nullptr);
+}
+
+void StopGlyphThreadAtExit() {
+    // Never from the thread itself (a library could call exit() from it).
+    if (GlyphThread == nullptr || SDL_ThreadID() == SDL_GetThreadID(GlyphThread)) return;
+    StopGlyphThread();
+}
+
+int PendingGlyphs() {
+    std::lock_guard<std::mutex> hold(RequestLock);
+    if (GlyphThread == nullptr && ThreadBegun) return 0;  // stopped: nothing more comes
+    return RequestCount - RequestsDone + (PreparedCount.load(std::memory_order_acquire) - TakenCount);
 }

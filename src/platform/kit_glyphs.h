@@ -20,5 +20,28 @@ struct GlyphFont {
 bool DrawGlyphRun(const GlyphFont& font, const char* utf8, std::uint32_t rgb, int x, int y, std::uint8_t tintR,
                   std::uint8_t tintG, std::uint8_t tintB, std::uint8_t alpha);
 
-// Forgets every glyph and the atlas (at EndKit).
+// Forgets every glyph and the atlas (at EndKit), stopping the glyph thread.
 void EndGlyphs();
+
+// Glyphs prepared ahead, on a thread of the kit's own that begins once a frame
+// has been shown: it opens its own copy of each font (FreeType faces are not
+// shared between threads), renders the glyphs asked for straight into free
+// room of the atlas, and hands each glyph's record back through a fixed table,
+// which the main thread takes into its own when a frame is presented. So the
+// first sight of a glyph asked for ahead renders and allocates nothing.
+//
+// How the thread opens its copy of the font with this id (set once, at the
+// font's creation, before the thread begins).
+void RegisterGlyphFont(int id, const char* path, int size, int style, int hinting, int outline);
+// Asks for the glyphs of every character of the text (Shift-JIS, converted by
+// the thread), or of the file at that path when fromFile, in the font and
+// colour. False when the table of requests is full or the text too long.
+bool QueueGlyphs(int id, std::uint32_t rgb, const char* shiftJis, bool fromFile);
+// Starts the thread on the requests (once a frame has been shown) and takes the
+// glyphs it has finished into the table: called when a frame is presented.
+void TakePreparedGlyphs();
+// Requests not yet finished, and glyphs finished but not yet taken.
+int PendingGlyphs();
+// Stops and joins the glyph thread, leaving the rest as it is: what exit()
+// does when a library ends the program under a running game.
+void StopGlyphThreadAtExit();

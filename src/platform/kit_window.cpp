@@ -11,6 +11,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/kit.h"
 #include "platform/kit_exit.h"
+#include "platform/kit_glyphs.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_preparing.h"
 #include "platform/kit_textures.h"
@@ -405,6 +406,7 @@ int PresentFrame() {
     }
     ++KitFramesPresented;
     FinishPreparedTextures();
+    TakePreparedGlyphs();
     StartDecodingSounds();
     return 0;
 }

@@ -129,7 +129,7 @@ CountedRun RunReplay(const char* path, Counted counted = Counted::kSteadyFrames)
     // sound effects to its decoding thread: their work, and the textures made
     // of the sheets as frames are presented, are not the replay's (a player's
     // first door is seconds away, a replay's a blink).
-    while (ImagesBeingPrepared() > 0 || SoundsBeingDecoded() > 0) {
+    while (ImagesBeingPrepared() > 0 || SoundsBeingDecoded() > 0 || GlyphsBeingPrepared() > 0) {
         PresentFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -364,4 +364,65 @@ TEST(SteadyAllocationsTest, RoomChangesWithTheirMusicAllocateNothingOnTheMainThr
         EXPECT_GE(plays, 1) << replay << ": the mixer started no stream";
         EXPECT_EQ(run.allocating, "") << replay << ": frames that allocated on the main thread";
     }
+}
+
+// Every text the game can show has its glyphs rendered ahead, from start-up
+// on: once the kit has them ready, drawing each line of the five scripts in
+// the fonts that show them (messages, names, the ending's headings) and the
+// interface's texts for the first time renders no glyph and allocates nothing.
+TEST(SteadyAllocationsTest, TheFirstDrawOfEveryScriptLineAllocatesNothingOnceItsGlyphsArePrepared) {
+    ASSERT_EQ(StartKit(false), 0);
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    EXPECT_GT(GlyphsBeingPrepared(), 0);
+    PresentFrame();  // the glyph thread begins once a frame has been shown
+    while (GlyphsBeingPrepared() > 0 || ImagesBeingPrepared() > 0) {
+        PresentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    struct Shown {
+        const char* script;
+        int font;
+    };
+    const Shown shown[] = {
+        {"data/text/event.txt", 6},   {"data/text/event.txt", 7},   {"data/text/npc.txt", 6},
+        {"data/text/npc.txt", 7},     {"data/text/gimmick.txt", 6}, {"data/text/book.txt", 6},
+        {"data/text/endroll.txt", 7}, {"data/text/endroll.txt", 10},
+    };
+    std::string allocating;
+    int lines = 0;
+    for (const Shown& text : shown) {
+        const int file = OpenFile(text.script);
+        ASSERT_NE(file, 0) << text.script;
+        char line[512];
+        while (IsEndOfFile(file) == 0) {
+            ReadLine(line, sizeof line, file);
+            const std::uint64_t before = HeapAllocations.load();
+            ClearScreen();
+            EXPECT_EQ(DrawText(10, 10, line, MakeColor(255, 255, 255), game->fonts[text.font].handle, 0), 0);
+            const std::uint64_t made = HeapAllocations.load() - before;
+            ++lines;
+            if (made > 0 && allocating.size() < 400) {
+                allocating += std::string(text.script) + " in font " + std::to_string(text.font) + ": " +
+                              std::to_string(made) + "\n";
+            }
+        }
+        CloseFile(file);
+    }
+    // The status panel's figures and the menu's words, with their edges.
+    const char* const interface[] = {"HP 120/120", "MP 80/100", "Status", "HotKey", "NEW", "NO DATA"};
+    for (const char* text : interface) {
+        for (int font = 0; font < kFontCount; ++font) {
+            const std::uint64_t before = HeapAllocations.load();
+            DrawText(10, 10, text, MakeColor(255, 255, 255), game->fonts[font].handle, MakeColor(0, 0, 0));
+            const std::uint64_t made = HeapAllocations.load() - before;
+            if (made > 0 && allocating.size() < 400) {
+                allocating += std::string(text) + " in font " + std::to_string(font) + ": " + std::to_string(made) + "\n";
+            }
+        }
+    }
+    EndKit();
+    EXPECT_GT(lines, 300);
+    EXPECT_EQ(allocating, "") << "texts whose first draw allocated";
 }
