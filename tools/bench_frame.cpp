@@ -397,6 +397,8 @@ int MeasureSession(int argc, char** argv) {
     const double startProcess = CpuMilliseconds();
     KindRecord kinds[kSessionKindCount];
     int overBudget = 0;
+    int allocatingFrames = 0;   // frames whose main thread allocated
+    long sessionAllocations = 0;
     int frameNumber = 0;
     double firstFadeCpu = 0;
     double firstFadeWall = 0;
@@ -452,6 +454,8 @@ int MeasureSession(int argc, char** argv) {
         }
         record.worstWall = std::max(record.worstWall, wall);
         overBudget += cpu > 4.0 ? 1 : 0;
+        allocatingFrames += allocations > 0 ? 1 : 0;
+        sessionAllocations += allocations;
         if (logFrames) {
             std::fprintf(stderr, "frame %d %s: %.3f ms processor, %.3f ms wall, %ld allocations, room %d\n",
                          frameNumber, kSessionKindNames[kind], cpu, wall, allocations, game->mapState.mapId);
@@ -472,8 +476,9 @@ int MeasureSession(int argc, char** argv) {
     while (PrepareReplayFrame(fight, *game)) frame(fight.keys);
     const long peak = PeakMemoryKib();
     EndKit();
-    std::printf("start %.3f %.3f %.3f fade %.3f %.3f over %d of %d peak %ld\n", startWall, startThread,
-                startProcess, firstFadeCpu, firstFadeWall, overBudget, frameNumber, peak);
+    std::printf("start %.3f %.3f %.3f fade %.3f %.3f over %d of %d peak %ld allocating %d %ld\n", startWall,
+                startThread, startProcess, firstFadeCpu, firstFadeWall, overBudget, frameNumber, peak, allocatingFrames,
+                sessionAllocations);
     for (int k = 0; k < kSessionKindCount; ++k) {
         std::printf("kind %d %d %.3f %.3f %d %d %ld\n", k, kinds[k].frames, kinds[k].worstCpu, kinds[k].worstWall,
                     kinds[k].worstFrame, kinds[k].worstRoom, kinds[k].worstAllocations);
@@ -499,9 +504,12 @@ bool RunSession(const char* self) {
     int over = 0;
     int frames = 0;
     long peak = 0;
+    int allocatingFrames = 0;
+    long allocations = 0;
     bool read = std::fgets(line, sizeof line, child) != nullptr &&
-                std::sscanf(line, "start %lf %lf %lf fade %lf %lf over %d of %d peak %ld", &startWall, &startThread,
-                            &startProcess, &fadeCpu, &fadeWall, &over, &frames, &peak) == 8;
+                std::sscanf(line, "start %lf %lf %lf fade %lf %lf over %d of %d peak %ld allocating %d %ld", &startWall,
+                            &startThread, &startProcess, &fadeCpu, &fadeWall, &over, &frames, &peak, &allocatingFrames,
+                            &allocations) == 10;
     KindRecord kinds[kSessionKindCount];
     for (int k = 0; read && k < kSessionKindCount; ++k) {
         int index = 0;
@@ -525,6 +533,23 @@ bool RunSession(const char* self) {
     if (!read) return false;
     std::printf("a paced session with a sound device (dummy audio, %s video), load average %s%s:\n", driver,
                 LoadAverage().c_str(), status == 0 ? "" : " (the replays' expectations failed)");
+    // One row per goal, with its ratio to the goal (above 1 x: not met).
+    const KindRecord* worst = &kinds[0];
+    for (const KindRecord& kind : kinds) worst = kind.worstCpu > worst->worstCpu ? &kind : worst;
+    std::printf("  goal 1, no frame over 4 ms of main-thread processor time: worst %.3f ms (%s, frame %d, room %d); "
+                "%d of %d frames over   %.2f x\n",
+                worst->worstCpu, kSessionKindNames[worst - kinds], worst->worstFrame, worst->worstRoom, over, frames,
+                worst->worstCpu / 4.0);
+    std::printf("  goal 2, start-up with a sound device, exec to the first presented frame: %.1f ms main-thread "
+                "processor (process %.1f, wall %.1f) of 150   %.2f x\n",
+                startThread, startProcess, startWall, startThread / 150.0);
+    std::printf("  goal 3, peak memory of the whole session: %.1f MiB of 80   %.2f x\n",
+                static_cast<double>(peak) / 1024.0, static_cast<double>(peak) / 1024.0 / 80.0);
+    std::printf("  goal 4, frames after start-up that allocate on the main thread: %d of %d (%ld allocations; "
+                "windowed, libX11 makes 3 a frame)   goal 0\n",
+                allocatingFrames, frames, allocations);
+    std::printf("  the rows below: processor time is the main thread's; wall time includes the present and its wait "
+                "for the frame's turn (16.7 ms a frame)\n");
     std::printf("  %-50s %8.1f ms wall  %8.1f ms main thread  %8.1f ms process   goal <= 150 ms processor (%.2f x)\n",
                 "start-up, exec to the first presented frame", startWall, startThread, startProcess,
                 startThread / 150.0);
