@@ -194,8 +194,8 @@ constexpr int kMaxPackedCells = 256;
 // A cell's visible part is cut into at most this many pieces a side (a ring's
 // middle is left out), where each piece leaves out more clear pixels than it
 // costs: a piece is a draw of its own, counted as this many pixels.
-constexpr int kMostCuts = 6;
-constexpr std::int64_t kPieceCost = 64;
+constexpr int kMostCuts = 8;
+constexpr std::int64_t kPieceCost = 16;
 
 std::int64_t Area(const SDL_Rect& rect) { return static_cast<std::int64_t>(rect.w) * rect.h; }
 
