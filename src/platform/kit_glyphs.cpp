@@ -319,27 +319,46 @@ bool PrepareOne(TTF_Font* font, int id, std::uint32_t rgb, std::uint32_t codepoi
     return true;
 }
 
-// The thread's own Shift-JIS reading and copies of the fonts.
+// The thread's own Shift-JIS reading and copies of the fonts: one open font a
+// file, set to each request's size, hinting, style and edge in turn (a face
+// a font would take several megabytes the session keeps no use for).
+constexpr int kMaxThreadFiles = 8;
 struct ThreadState {
     iconv_t convert = reinterpret_cast<iconv_t>(-1);
-    TTF_Font* fonts[kMaxGlyphFonts] = {};
+    TTF_Font* fonts[kMaxThreadFiles] = {};
+    const char* paths[kMaxThreadFiles] = {};
     char file[kMaxFileBytes + 1];
     char utf8[kMaxFileBytes * 3 + 1];
 };
-ThreadState* Worker = nullptr;  // the thread's, from its start to its end
+
+void CloseThreadFonts(ThreadState& state) {
+    for (int i = 0; i < kMaxThreadFiles; ++i) {
+        if (state.fonts[i] != nullptr) TTF_CloseFont(state.fonts[i]);
+        state.fonts[i] = nullptr;
+        state.paths[i] = nullptr;
+    }
+}
 
 TTF_Font* ThreadFont(ThreadState& state, int id) {
     if (id < 0 || id >= kMaxGlyphFonts || !FontSources[id].known) return nullptr;
-    if (state.fonts[id] == nullptr) {
-        const GlyphFontSource& source = FontSources[id];
-        TTF_Font* font = TTF_OpenFont(source.path, source.size);
-        if (font == nullptr) return nullptr;
-        TTF_SetFontStyle(font, source.style);
-        TTF_SetFontHinting(font, source.hinting);
-        if (source.outline > 0) TTF_SetFontOutline(font, source.outline);
-        state.fonts[id] = font;
+    const GlyphFontSource& source = FontSources[id];
+    int file = 0;
+    while (file < kMaxThreadFiles && state.paths[file] != nullptr && std::strcmp(state.paths[file], source.path) != 0) {
+        ++file;
     }
-    return state.fonts[id];
+    if (file == kMaxThreadFiles) return nullptr;
+    TTF_Font*& font = state.fonts[file];
+    if (font == nullptr) {
+        font = TTF_OpenFont(source.path, source.size);
+        if (font == nullptr) return nullptr;
+        state.paths[file] = source.path;
+    }
+    // Each setter empties the font's own glyph cache only when it changes something.
+    TTF_SetFontSize(font, source.size);
+    if (TTF_GetFontStyle(font) != source.style) TTF_SetFontStyle(font, source.style);
+    if (TTF_GetFontHinting(font) != source.hinting) TTF_SetFontHinting(font, source.hinting);
+    if (TTF_GetFontOutline(font) != source.outline) TTF_SetFontOutline(font, source.outline);
+    return font;
 }
 
 // The request's text in UTF-8 (a byte that is not Shift-JIS is skipped).
@@ -398,11 +417,10 @@ int GlyphWork(void*) {
         }
         std::lock_guard<std::mutex> hold(RequestLock);
         ++RequestsDone;
+        // Nothing more asked for: the fonts' memory goes back until more is.
+        if (RequestsDone == RequestCount) CloseThreadFonts(state);
     }
-    for (TTF_Font*& font : state.fonts) {
-        if (font != nullptr) TTF_CloseFont(font);
-        font = nullptr;
-    }
+    CloseThreadFonts(state);
     if (state.convert != reinterpret_cast<iconv_t>(-1)) iconv_close(state.convert);
     state.convert = reinterpret_cast<iconv_t>(-1);
     return 0;

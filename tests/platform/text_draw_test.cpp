@@ -3,7 +3,9 @@
 #include "platform/kit_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -169,4 +171,57 @@ TEST_F(TextDrawTest, TheLongVowelMarkIsOneUnbrokenLine) {
     for (auto column = first + quarter; column < last - quarter; ++column) {
         EXPECT_GE(*column, 150) << "column " << (column - ink.begin()) << " of the stroke is faint";
     }
+}
+
+// Glyphs rendered ahead on the kit's glyph thread (its own copy of each font,
+// set to each size in turn) draw the same pixels as glyphs rendered on their
+// first sight, text and edge alike.
+TEST_F(TextDrawTest, GlyphsRenderedAheadDrawAsGlyphsRenderedOnSight) {
+    struct Face {
+        const char* face;
+        int size;
+        int type;
+    };
+    const Face faces[] = {{kMinchoFace, 20, kFontAntialiased},
+                          {"Verdana", 12, kFontAntialiasedEdge},
+                          {kMinchoFace, 25, kFontAntialiased},
+                          {"Verdana", 26, kFontAntialiasedEdge}};
+    // "こんにちは", a full-width space, figures and Latin letters.
+    const char text[] = "\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD\x81\x40HP 120/120 Wgy";
+    const auto draw = [&](bool prepared) {
+        int fonts[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            fonts[i] = CreateFontToHandle(faces[i].face, faces[i].size, 9, faces[i].type, -1, -1, 0, -1);
+            EXPECT_GT(fonts[i], 0);
+            if (prepared) EXPECT_EQ(PrepareTextGlyphs(text, MakeColor(250, 240, 120), fonts[i], MakeColor(20, 0, 90)), 0);
+        }
+        if (prepared) {
+            EXPECT_GT(GlyphsBeingPrepared(), 0);
+            for (int frame = 0; frame < 5000 && GlyphsBeingPrepared() > 0; ++frame) {
+                PresentFrame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_EQ(GlyphsBeingPrepared(), 0);
+        }
+        ClearScreen();
+        DrawRect(0, 0, 640, 480, MakeColor(40, 90, 60), 1);
+        for (int i = 0; i < 4; ++i) DrawText(7, 10 + i * 40, text, MakeColor(250, 240, 120), fonts[i], MakeColor(20, 0, 90));
+        std::vector<std::uint32_t> pixels(640 * 480);
+        EXPECT_EQ(ReadScreenPixels(pixels.data()), 0);
+        return pixels;
+    };
+    const std::vector<std::uint32_t> onSight = draw(false);
+    // A fresh kit, so that no glyph is left from the draws on sight.
+    EndKit();
+    KitOptions options;
+    options.headless = true;
+    SetKitOptions(options);
+    ASSERT_EQ(InitKit(), 0);
+    const std::vector<std::uint32_t> ahead = draw(true);
+    int differing = 0;
+    for (std::size_t i = 0; i < onSight.size(); ++i) differing += (onSight[i] & 0xFFFFFFu) != (ahead[i] & 0xFFFFFFu);
+    EXPECT_EQ(differing, 0);
+    int inked = 0;
+    for (const std::uint32_t pixel : ahead) inked += (pixel & 0xFFFFFFu) != 0x285A3Cu;
+    EXPECT_GT(inked, 2000) << "the texts were drawn";
 }
