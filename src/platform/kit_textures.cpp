@@ -191,11 +191,12 @@ SDL_Rect VisiblePart(const SDL_Surface* pixels, const SDL_Rect& cell) {
 
 // The grids the kit packs: beyond this many cells a picture is kept whole.
 constexpr int kMaxPackedCells = 256;
-// A cell's visible part is cut into at most this many pieces a side (a ring's
-// middle is left out), where each piece leaves out more clear pixels than it
-// costs: a piece is a draw of its own, counted as this many pixels.
-constexpr int kMostCuts = 8;
-constexpr std::int64_t kPieceCost = 16;
+// A cell's visible part is cut into n x n pieces, n one of these (a ring's
+// middle is left out), where that leaves out more clear pixels than the
+// pieces cost: a piece is a draw of its own, counted as this many pixels.
+constexpr int kCuts[] = {2, 3, 4, 6, 8, 12};
+constexpr int kMostCuts = 12;
+constexpr std::int64_t kPieceCost = 8;
 
 std::int64_t Area(const SDL_Rect& rect) { return static_cast<std::int64_t>(rect.w) * rect.h; }
 
@@ -210,12 +211,12 @@ SDL_Rect Piece(const SDL_Surface* pixels, const SDL_Rect& visible, int n, int co
     return VisiblePart(pixels, cut);
 }
 
-// The number of cuts a side (1 to kMostCuts) that keeps the fewest pixels of
-// the visible part, counting each piece's cost.
+// The number of cuts a side (1 or one of kCuts) that keeps the fewest pixels
+// of the visible part, counting each piece's cost.
 int BestCuts(const SDL_Surface* pixels, const SDL_Rect& visible) {
     int best = 1;
     std::int64_t fewest = Area(visible) + kPieceCost;
-    for (int n = 2; n <= kMostCuts; ++n) {
+    for (const int n : kCuts) {
         std::int64_t kept = 0;
         for (int row = 0; row < n; ++row) {
             for (int column = 0; column < n; ++column) {
