@@ -11,7 +11,8 @@ void PrepareTileSheets(int (&handles)[kTileSheetCount]) {
     SetColorKey(kTileKeyRed, kTileKeyGreen, kTileKeyBlue);
     for (int i = 0; i < kTileSheetCount; ++i) {
         handles[i] = LoadImage(kTileSheetFiles[i]);
-        if (handles[i] > 0) PrepareImage(handles[i]);
+        // Floors and walls are drawn opaque: their copy for that is made ahead too.
+        if (handles[i] > 0) PrepareOpaqueImage(handles[i]);
     }
     SetColorKey(255, 255, 255);
 }

@@ -113,6 +113,10 @@ int DrawRect(int x1, int y1, int x2, int y2, KitColor color, int filled);
 // is done while pixels are skipped. 0, or -1 for a bad handle or a full queue
 // (the picture is then decoded at its first draw, as any other).
 int PrepareImage(int handle);
+// Our own: as PrepareImage, for a picture whose opaque images are drawn
+// opaque (a room's tile sheets): the copy of the picture those draws read is
+// made when the picture becomes ready, not by the first such draw.
+int PrepareOpaqueImage(int handle);
 // Our own: pictures asked for by PrepareImage that are not yet ready to draw.
 int ImagesBeingPrepared();
 

@@ -342,6 +342,16 @@ int PrepareImage(int handle) {
     return PrepareTexture(image->texture) ? 0 : -1;
 }
 
+int PrepareOpaqueImage(int handle) {
+    Image* image = ImageOf(handle);
+    if (image == nullptr) return -1;
+    if (KitDraw.skipPixels) return 0;
+    KitTexture& picture = KitTextures[image->texture];
+    picture.opaqueAhead = true;
+    if (picture.texture != nullptr) OpaqueTexture(image->texture);  // ready already: made now
+    return PrepareTexture(image->texture) ? 0 : -1;
+}
+
 int ImagesBeingPrepared() { return KitRenderer == nullptr ? 0 : TexturesBeingPrepared(); }
 
 int GetImageSize(int handle, int* width, int* height) {

@@ -480,6 +480,11 @@ void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
         texture.texture = MakeTexture(picture->pixels, picture->allOpaque);
         WithdrawSpareMemory(picture);
         if (picture->allOpaque) texture.opaque = texture.texture;
+        // The copy's blitter is built now too, by one pixel drawn and put back.
+        if (texture.opaqueAhead && !picture->allOpaque) {
+            SDL_Texture* copy = OpaqueTexture(static_cast<int>(&texture - KitTextures));
+            if (copy != texture.texture) OpaqueBlitOnce(copy);
+        }
     }
     if (texture.texture == nullptr) ReportBrokenFile(texture.path, "the picture cannot be decoded: drawn as nothing");
     FreeDecodedPicture(picture);

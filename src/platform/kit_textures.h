@@ -60,6 +60,9 @@ struct KitTexture {
     std::int64_t fileSize = 0;
     std::int64_t fileTime = 0;
     std::uint64_t releasedAt = 0;  // when its last handle was freed
+    // Its copy in the window's format is made when the picture is installed,
+    // not on the first draw of an opaque image (PrepareOpaqueImage).
+    bool opaqueAhead = false;
     // Its job on the preparing thread (kit_preparing.h) until the picture is a
     // texture, else -1.
     int preparing = -1;

@@ -14,6 +14,7 @@
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
 #include "frame/replay.h"
+#include "maps/tile_layers.h"
 #include "menus/menu_state.h"
 #include "platform/kit.h"
 #include "platform/kit_music.h"
@@ -298,6 +299,17 @@ TEST(SteadyAllocationsTest, TheFirstDrawOfEveryInterfacePlayerIconAndItemPicture
         const std::uint64_t made = HeapAllocations.load() - before;
         if (made > 0) allocating += picture.name + ": " + std::to_string(made) + "\n";
     }
+    // The first room's tiles, as its layers draw them: the opaque ones copied
+    // from the sheets' copies in the window's format, made when they were prepared.
+    EXPECT_GT(game->mapState.tileImageCount, 10);
+    for (int tile = 0; tile < game->mapState.tileImageCount; ++tile) {
+        if (TileImages[tile] <= 0) continue;
+        const std::uint64_t before = HeapAllocations.load();
+        EXPECT_EQ(DrawImageStretched(10, 10, 42, 42, TileImages[tile], 1), 0);
+        const std::uint64_t made = HeapAllocations.load() - before;
+        if (made > 0) allocating += "tile " + std::to_string(tile) + ": " + std::to_string(made) + "\n";
+    }
+    PresentFrame();
     EndKit();
     EXPECT_EQ(allocating, "") << "pictures whose first draws allocated";
 }
