@@ -67,6 +67,10 @@ const StoryPhase kStoryPhases[] = {
     {"carried to the fairy's room (scenes 8, 9)", 8, 288, 192, {1, 9, 9}, {1, 1, 0}, kFlowersEaten, kWindowShown,
      Scenes(9)},
     {"the lock open, the staff gone", 8, 224, 384, {1, 9, 9}, {1, 1, 0}, kLockOpen, kWindowShown, Scenes(9)},
+    // Seal 7 breaks as the last fight ends, before her defeat's scene walks her
+    // out through its door.
+    {"the last fight won, seal 7 broken (scene 10)", 1, 544, 352, {1, 9, 9}, {1, 1, 0}, kSeal7, kWindowShown,
+     Scenes(10)},
     {"Carabosse defeated, seal 7 broken (scenes 10, 11)", 1, 544, 256, {9, 9, 9}, {1, 1, 0}, kSeal7, kWindowShown,
      Scenes(11)},
 };

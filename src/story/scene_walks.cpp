@@ -60,7 +60,7 @@ const SceneMove kSceneMoves[] = {
     {11, 6, 1, kMoverCarabosse, kMoveNpcWalk, kOriginWorld, 544, 256, 1, kDown, 0},
     {11, 8, 1, kMoverCarabosse, kMoveNpcWalk, kOriginWorld, 544, 224, 1, kDown, 0},
     {11, 14, 1, kMoverPlayer, kMovePlayerWalk, kOriginWorld, 544, 256, 2, kUp, 0},
-    {11, 20, 1, kMoverCarabosse, kMoveNpcWalk, kOriginWorld, 544, 128, 2, kUp, kLeaves},
+    {11, 20, 1, kMoverCarabosse, kMoveNpcWalk, kOriginWorld, 544, 64, 2, kUp, kLeaves},
     // Scene 12: the princess; Kanabun comes in by the window and everyone leaves by the door.
     {12, 2, 9, kMoverPlayer, kMovePut, kOriginWorld, 192, 192, 0, kRight, 0},
     {12, 14, 9, kMoverKanabun, kMovePut, kOriginWorld, 480, 192, 0, kLeft, 0},
