@@ -1,5 +1,7 @@
 #include "story/npc.h"
 
+#include <cstdlib>
+
 #include "combat/player.h"
 #include "combat/sprite_sheet.h"
 #include "maps/camera.h"
@@ -69,6 +71,24 @@ constexpr int kAngleCodeCount = static_cast<int>(sizeof kAngleFacings / sizeof k
 
 int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
 
+// Starts one tile step in direction (dirX, dirY); WalkNpcTo moves it on.
+void StartNpcStep(Npc& npc, int dirX, int dirY, int speed) {
+    npc.stepX = dirX * speed;
+    npc.stepY = dirY * speed;
+    npc.walking = 1;
+    npc.stepEndX = npc.x + npc.stepX * (kTileSize / speed);
+    npc.stepEndY = npc.y + npc.stepY * (kTileSize / speed);
+}
+
+// Whether a tile step from (x, y) in direction (dx, dy) brings the stepping
+// box over the box at (bx, by) in any of its frames.
+bool StepBrushes(int x, int y, int dx, int dy, int bx, int by) {
+    for (int k = 1; k <= kTileSize; ++k) {
+        if (std::abs(x + k * dx - bx) < kTileSize && std::abs(y + k * dy - by) < kTileSize) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PlaceNpcs(const MapState& mapState, Npc (&npcs)[kNpcCount]) {
@@ -137,13 +157,7 @@ int FacePlayer(const Player& player, Npc& npc) {
 
 int WalkNpcTo(Npc& npc, int targetX, int targetY, int speed, int finalFacing) {
     if (speed <= 0) return 0;
-    if (npc.walking != 1) {
-        npc.stepX = Sign(targetX - npc.x) * speed;
-        npc.stepY = Sign(targetY - npc.y) * speed;
-        npc.walking = 1;
-        npc.stepEndX = npc.x + npc.stepX * (kTileSize / speed);
-        npc.stepEndY = npc.y + npc.stepY * (kTileSize / speed);
-    }
+    if (npc.walking != 1) StartNpcStep(npc, Sign(targetX - npc.x), Sign(targetY - npc.y), speed);
     if (npc.walking == 1) {
         npc.x += npc.stepX;
         npc.y += npc.stepY;
@@ -156,6 +170,22 @@ int WalkNpcTo(Npc& npc, int targetX, int targetY, int speed, int finalFacing) {
         return 1;
     }
     return 0;
+}
+
+int WalkNpcClearOf(Npc& npc, int targetX, int targetY, int speed, int finalFacing, int avoidX, int avoidY) {
+    if (speed > 0 && npc.walking != 1 && (npc.x != targetX || npc.y != targetY)) {
+        const int dx = Sign(targetX - npc.x), dy = Sign(targetY - npc.y);
+        if (StepBrushes(npc.x, npc.y, dx, dy, avoidX, avoidY)) {
+            // Round: the straight step along one axis that stays clear.
+            const int ways[2][2] = {{dx, 0}, {0, dy}};
+            for (const auto& way : ways) {
+                if ((way[0] == 0 && way[1] == 0) || StepBrushes(npc.x, npc.y, way[0], way[1], avoidX, avoidY)) continue;
+                StartNpcStep(npc, way[0], way[1], speed);
+                break;
+            }
+        }
+    }
+    return WalkNpcTo(npc, targetX, targetY, speed, finalFacing);
 }
 
 void PlaceNpcSprite(Npc& npc) {

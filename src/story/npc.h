@@ -75,6 +75,12 @@ int FacePlayer(const Player& player, Npc& npc);
 // finalFacing. speed divides 32.
 int WalkNpcTo(Npc& npc, int targetX, int targetY, int speed, int finalFacing);
 
+// WalkNpcTo, except that a character who stands still never starts a tile step
+// that would brush the 32 x 32 box at (avoidX, avoidY) (the player, say) when
+// a straight step toward the target along one axis is clear: she goes round
+// instead. Where the walk's own steps are clear it is WalkNpcTo frame for frame.
+int WalkNpcClearOf(Npc& npc, int targetX, int targetY, int speed, int finalFacing, int avoidX, int avoidY);
+
 // Once per drawn frame, after the player; nothing unless present.
 // Where the sprite cell stands for the body: centred across it, feet on its
 // bottom edge. The drawing sets it each frame; a scene that starts an effect on

@@ -1,50 +1,11 @@
 #include "story/scene_steps.h"
 
-#include <cstdlib>
-
 #include "frame/mode_flags.h"
 #include "maps/camera.h"
 #include "maps/map_change.h"
-#include "maps/tile_layers.h"
 #include "screen/darkness.h"
 #include "story/script_callers.h"
 #include "story/script_start.h"
-
-namespace {
-
-int Sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-// Whether a tile step from (x, y) in direction (dx, dy) brings the stepping
-// box over the box at (bx, by) in any of its frames.
-bool StepBrushes(int x, int y, int dx, int dy, int bx, int by) {
-    for (int k = 1; k <= kTileSize; ++k) {
-        if (std::abs(x + k * dx - bx) < kTileSize && std::abs(y + k * dy - by) < kTileSize) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-int WalkNpcClearOf(Npc& npc, int targetX, int targetY, int speed, int finalFacing, int avoidX, int avoidY) {
-    if (speed > 0 && npc.walking != 1 && (npc.x != targetX || npc.y != targetY)) {
-        const int dx = Sign(targetX - npc.x), dy = Sign(targetY - npc.y);
-        if (StepBrushes(npc.x, npc.y, dx, dy, avoidX, avoidY)) {
-            // Round: the straight step along one axis that stays clear, started
-            // as WalkNpcTo starts its own; WalkNpcTo then walks it.
-            const int ways[2][2] = {{dx, 0}, {0, dy}};
-            for (const auto& way : ways) {
-                if ((way[0] == 0 && way[1] == 0) || StepBrushes(npc.x, npc.y, way[0], way[1], avoidX, avoidY)) continue;
-                npc.stepX = way[0] * speed;
-                npc.stepY = way[1] * speed;
-                npc.walking = 1;
-                npc.stepEndX = npc.x + npc.stepX * (kTileSize / speed);
-                npc.stepEndY = npc.y + npc.stepY * (kTileSize / speed);
-                break;
-            }
-        }
-    }
-    return WalkNpcTo(npc, targetX, targetY, speed, finalFacing);
-}
 
 Enemy (&SceneRoomEnemies(SceneWorld& world))[kEnemySlotCount] {
     const int room = world.mapState.mapId >= 0 && world.mapState.mapId < kMapCount ? world.mapState.mapId : 0;

@@ -125,9 +125,3 @@ private:
 
 // The steps of scene k (0..15).
 void RunScene(int number, SceneSteps& s);
-
-// WalkNpcTo, except that a character who stands still never starts a tile step
-// that would brush the 32 x 32 box at (avoidX, avoidY) (the player, say) when
-// a straight step toward the target along one axis is clear: she goes round
-// instead. Where the walk's own steps are clear it is WalkNpcTo frame for frame.
-int WalkNpcClearOf(Npc& npc, int targetX, int targetY, int speed, int finalFacing, int avoidX, int avoidY);
