@@ -21,6 +21,7 @@ struct Job {
     int width = 0;
     int height = 0;
     CellGrid grid;
+    bool copy = false;  // a spare block for the copy in the window's format too
     DecodedPicture result;
 };
 
@@ -76,7 +77,49 @@ std::size_t PixelBytes(const SDL_Surface* pixels) {
     return static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
 }
 
+// The record store: SDL's small records asked for on the main thread once
+// frames run (a texture's, its surface's, its blit map's: 16 to 144 bytes).
+// Blocks of one size on a stack of free ones, under a spin lock, as any thread
+// may free a record. Its pages fault in as it fills, a page every 16 blocks.
+constexpr std::size_t kRecordBytes = 256;
+constexpr int kRecords = 2048;
+alignas(64) unsigned char RecordBlocks[kRecords][kRecordBytes];
+int FreeRecords[kRecords];
+int FreeRecordCount = 0;
+SDL_SpinLock RecordLock = 0;
+std::atomic<bool> RecordsOpen{false};
+std::atomic<SDL_threadID> MainThread{0};
+
+bool IsRecord(const void* block) {
+    const auto* at = static_cast<const unsigned char*>(block);
+    return at >= &RecordBlocks[0][0] && at < &RecordBlocks[0][0] + sizeof RecordBlocks;
+}
+
+// A free block of the store for size bytes, or null: too large, not the main
+// thread, frames not yet begun, or the store all in use.
+void* TakeRecord(std::size_t size) {
+    if (size > kRecordBytes || !RecordsOpen.load(std::memory_order_relaxed) ||
+        SDL_ThreadID() != MainThread.load(std::memory_order_relaxed)) {
+        return nullptr;
+    }
+    void* block = nullptr;
+    SDL_AtomicLock(&RecordLock);
+    if (FreeRecordCount > 0) {
+        block = RecordBlocks[FreeRecords[--FreeRecordCount]];
+    }
+    SDL_AtomicUnlock(&RecordLock);
+    return block;
+}
+
+void GiveBackRecord(void* block) {
+    const auto index = static_cast<int>((static_cast<unsigned char*>(block) - &RecordBlocks[0][0]) / kRecordBytes);
+    SDL_AtomicLock(&RecordLock);
+    FreeRecords[FreeRecordCount++] = index;
+    SDL_AtomicUnlock(&RecordLock);
+}
+
 void* MallocOrSpare(std::size_t size) {
+    if (void* record = TakeRecord(size)) return record;
     void* spare = Spare.load(std::memory_order_acquire);
     if (spare == nullptr) return SdlMalloc(size);
     const std::size_t bytes = SpareBytes.load(std::memory_order_relaxed);
@@ -86,17 +129,55 @@ void* MallocOrSpare(std::size_t size) {
     }
     return SdlMalloc(size);
 }
-void* Calloc(std::size_t count, std::size_t size) { return SdlCalloc(count, size); }
-void* Realloc(void* block, std::size_t size) { return SdlRealloc(block, size); }
-void Free(void* block) { SdlFree(block); }
+void* Calloc(std::size_t count, std::size_t size) {
+    if (size != 0 && count <= kRecordBytes / size) {
+        if (void* record = TakeRecord(count * size)) return std::memset(record, 0, count * size);
+    }
+    return SdlCalloc(count, size);
+}
+
+void* Realloc(void* block, std::size_t size) {
+    if (block == nullptr) return MallocOrSpare(size);
+    if (!IsRecord(block)) return SdlRealloc(block, size);
+    if (size <= kRecordBytes) return block;
+    void* moved = SdlMalloc(size);
+    if (moved == nullptr) return nullptr;
+    std::memcpy(moved, block, kRecordBytes);
+    GiveBackRecord(block);
+    return moved;
+}
+
+void Free(void* block) {
+    if (block != nullptr && IsRecord(block)) {
+        GiveBackRecord(block);
+    } else {
+        SdlFree(block);
+    }
+}
 
 }  // namespace
 
 void InitKitPreparing() {
-    // Puts MallocOrSpare in front of SDL's allocations, once; the rest forward.
+    MainThread.store(SDL_ThreadID(), std::memory_order_relaxed);
+    // Puts the kit's functions in front of SDL's allocations, once.
     if (SdlMalloc != nullptr) return;
+    SDL_AtomicLock(&RecordLock);
+    for (int i = 0; i < kRecords; ++i) FreeRecords[i] = kRecords - 1 - i;
+    FreeRecordCount = kRecords;
+    SDL_AtomicUnlock(&RecordLock);
     SDL_GetMemoryFunctions(&SdlMalloc, &SdlCalloc, &SdlRealloc, &SdlFree);
     if (SDL_SetMemoryFunctions(MallocOrSpare, Calloc, Realloc, Free) != 0) SdlMalloc = nullptr;
+}
+
+void UseRecordStore() {
+    if (SdlMalloc != nullptr) RecordsOpen.store(true, std::memory_order_relaxed);
+}
+
+int RecordsInUse() {
+    SDL_AtomicLock(&RecordLock);
+    const int inUse = SdlMalloc == nullptr ? 0 : kRecords - FreeRecordCount;
+    SDL_AtomicUnlock(&RecordLock);
+    return inUse;
 }
 
 namespace {
@@ -124,9 +205,14 @@ int Work(void*) {
         const int width = job->width;
         const int height = job->height;
         const CellGrid grid = job->grid;
+        const bool copy = job->copy;
         hold.unlock();
         DecodedPicture picture;
-        if (DecodePicture(path, key, width, height, grid, &picture)) picture.spare = MakeSpare(picture.pixels);
+        if (DecodePicture(path, key, width, height, grid, &picture)) {
+            picture.spare = MakeSpare(picture.pixels);
+            // A copy is made only of a whole picture with transparent pixels.
+            if (copy && !picture.allOpaque && picture.cells == nullptr) picture.copySpare = MakeSpare(picture.pixels);
+        }
         hold.lock();
         if (job->state == JobState::kCancelled) {
             FreeDecodedPicture(&picture);
@@ -144,7 +230,7 @@ bool ValidJob(int job) { return job >= 0 && job < kMaxPreparedPictures; }
 
 }  // namespace
 
-int QueuePicture(const char* path, std::uint32_t key, int width, int height, const CellGrid& grid) {
+int QueuePicture(const char* path, std::uint32_t key, int width, int height, const CellGrid& grid, bool copy) {
     if (path == nullptr || std::strlen(path) >= sizeof Jobs[0].path) return -1;
     if (Worker == nullptr) {
         Worker = SDL_CreateThread(Work, "velmora-prepare", nullptr);
@@ -161,6 +247,7 @@ int QueuePicture(const char* path, std::uint32_t key, int width, int height, con
         job.width = width;
         job.height = height;
         job.grid = grid;
+        job.copy = copy;
         job.result = DecodedPicture{};
         WorkQueued.notify_one();
         return i;
@@ -256,17 +343,17 @@ void StopPreparing() {
     Begun = false;
 }
 
-void OfferSpareMemory(DecodedPicture* picture) {
-    if (picture->spare == nullptr || picture->pixels == nullptr) return;
-    SpareBytes.store(PixelBytes(picture->pixels), std::memory_order_relaxed);
+void OfferSpareMemory(void** block, const SDL_Surface* pixels) {
+    if (*block == nullptr || pixels == nullptr) return;
+    SpareBytes.store(PixelBytes(pixels), std::memory_order_relaxed);
     SpareThread.store(SDL_ThreadID(), std::memory_order_relaxed);
-    Spare.store(picture->spare, std::memory_order_release);
-    picture->spare = nullptr;
+    Spare.store(*block, std::memory_order_release);
+    *block = nullptr;
 }
 
-void WithdrawSpareMemory(DecodedPicture* picture) {
+void WithdrawSpareMemory(void** block) {
     void* unused = Spare.exchange(nullptr);
     if (unused != nullptr) SdlFree(unused);
-    if (picture->spare != nullptr) SdlFree(picture->spare);
-    picture->spare = nullptr;
+    if (*block != nullptr) SdlFree(*block);
+    *block = nullptr;
 }

@@ -9,6 +9,11 @@
 // The queue is a fixed table, so queuing and taking a picture allocate nothing
 // on the main thread. The thread keeps at most two finished pictures waiting to
 // be taken, so that it does not run far ahead of the textures made of them.
+//
+// Making a texture once frames run asks the heap for nothing either: its pixels
+// go into blocks the thread allocated and paged in (the spare blocks below),
+// and SDL's small records for it (the texture, its surface, its blit map) come
+// from a fixed store of blocks set aside for the main thread (the record store).
 #pragma once
 
 #include <SDL.h>
@@ -57,6 +62,9 @@ struct DecodedPicture {
     // Memory for the texture's pixels, already paged in by the preparing thread
     // (see OfferSpareMemory); null from a picture decoded on the main thread.
     void* spare = nullptr;
+    // The same for its copy in the window's format, when that copy is made as
+    // the picture is installed (a tile sheet's, see KitTexture::opaqueAhead).
+    void* copySpare = nullptr;
     // Packed (see CellGrid): one record a cell and their pieces, and pixels
     // holds the packed texture; null when the picture is kept whole.
     PackedCell* cells = nullptr;
@@ -64,14 +72,21 @@ struct DecodedPicture {
 };
 
 // Fresh memory is slow to touch the first time (each page faults in), and
-// making a large texture touches megabytes. While offered, the picture's spare
-// block goes to the first allocation of the texture's pixel size that SDL makes
-// on this thread; withdrawing frees it if nothing took it.
-void OfferSpareMemory(DecodedPicture* picture);
+// making a large texture touches megabytes. While offered, a spare block (one
+// of the picture's, for its pixels) goes to the first allocation of the
+// pixels' size that SDL makes on this thread; withdrawing frees it if nothing
+// took it. The block is the caller's no longer once offered (*block is null).
+void OfferSpareMemory(void** block, const SDL_Surface* pixels);
+void WithdrawSpareMemory(void** block);
 // Puts the kit in front of SDL's allocation functions (forwarding to them), so
-// that it can offer spare blocks; first of all, before any other SDL call.
+// that it can offer spare blocks and keep the record store; first of all,
+// before any other SDL call, on the main thread.
 void InitKitPreparing();
-void WithdrawSpareMemory(DecodedPicture* picture);
+// From the first frame presented on, SDL's small allocations on the main
+// thread come from the record store (the heap only once it is all in use).
+void UseRecordStore();
+// Blocks of the record store in use.
+int RecordsInUse();
 
 // Decodes the file (kit_textures.cpp); false when it cannot be read or its size
 // is not width x height. With a grid (cells > 0) the cells are packed, when
@@ -81,8 +96,9 @@ bool DecodePicture(const char* path, std::uint32_t key, int width, int height, c
 void FreeDecodedPicture(DecodedPicture* picture);
 
 // Queues a picture for the thread, starting it on first use: the job's number,
-// or -1 when the queue is full or the thread cannot start.
-int QueuePicture(const char* path, std::uint32_t key, int width, int height, const CellGrid& grid);
+// or -1 when the queue is full or the thread cannot start. With copy, the
+// thread also pages in a block for the picture's copy in the window's format.
+int QueuePicture(const char* path, std::uint32_t key, int width, int height, const CellGrid& grid, bool copy);
 // Takes a job's result. True: the thread decoded it (waiting for it if it was
 // under way) and *picture holds the result, no pixels if decoding failed.
 // False: the thread had not begun it; the job is dropped and the caller decodes.

@@ -476,13 +476,15 @@ void InstallPicture(KitTexture& texture, DecodedPicture* picture) {
     if (picture->pixels != nullptr && (texture.opaqueBits != nullptr || texture.cells != nullptr)) {
         texture.textureWidth = picture->pixels->w;
         texture.textureHeight = picture->pixels->h;
-        OfferSpareMemory(picture);
+        OfferSpareMemory(&picture->spare, picture->pixels);
         texture.texture = MakeTexture(picture->pixels, picture->allOpaque);
-        WithdrawSpareMemory(picture);
+        WithdrawSpareMemory(&picture->spare);
         if (picture->allOpaque) texture.opaque = texture.texture;
         // The copy's blitter is built now too, by one pixel drawn and put back.
         if (texture.opaqueAhead && !picture->allOpaque) {
+            OfferSpareMemory(&picture->copySpare, picture->pixels);
             SDL_Texture* copy = OpaqueTexture(static_cast<int>(&texture - KitTextures));
+            WithdrawSpareMemory(&picture->copySpare);
             if (copy != texture.texture) OpaqueBlitOnce(copy);
         }
     }
@@ -553,6 +555,7 @@ bool DecodePicture(const char* path, std::uint32_t key, int width, int height, c
 
 void FreeDecodedPicture(DecodedPicture* picture) {
     if (picture->spare != nullptr) SDL_free(picture->spare);
+    if (picture->copySpare != nullptr) SDL_free(picture->copySpare);
     if (picture->pixels != nullptr) SDL_FreeSurface(picture->pixels);
     std::free(picture->opaqueBits);
     std::free(picture->cells);
@@ -578,7 +581,8 @@ bool PrepareTexture(int slot) {
     if (!texture.used) return false;
     if (texture.decoded || texture.preparing >= 0) return true;
     if (PreparingCount >= kMaxPreparedPictures) return false;
-    const int job = QueuePicture(texture.path, texture.key, texture.width, texture.height, texture.grid);
+    const int job = QueuePicture(texture.path, texture.key, texture.width, texture.height, texture.grid,
+                                 texture.opaqueAhead);
     if (job < 0) return false;
     texture.preparing = job;
     PreparingSlots[PreparingCount++] = slot;
@@ -604,13 +608,15 @@ void FinishPreparedTextures() {
         TakePreparedPicture(slot, &picture);
         const int clearPixel = picture.clearPixel;
         const bool allOpaque = picture.allOpaque;
+        const bool copied = picture.copySpare != nullptr;
         InstallPicture(texture, &picture);
         if (texture.texture != nullptr && clearPixel >= 0) {
             BlitOnce(texture.texture, clearPixel % texture.textureWidth, clearPixel / texture.textureWidth);
         } else if (texture.texture != nullptr && allOpaque) {
             OpaqueBlitOnce(texture.texture);
         }
-        installed += static_cast<long>(texture.textureWidth) * texture.textureHeight;
+        // Its copy in the window's format, if made, counts as much again.
+        installed += static_cast<long>(texture.textureWidth) * texture.textureHeight * (copied ? 2 : 1);
     }
 }
 

@@ -405,6 +405,8 @@ int PresentFrame() {
         SDL_RenderFlush(KitRenderer);
     }
     ++KitFramesPresented;
+    // Frames run: what SDL records for textures made from now on comes from the store.
+    UseRecordStore();
     FinishPreparedTextures();
     TakePreparedGlyphs();
     StartDecodingSounds();

@@ -30,6 +30,7 @@
 // From the kit's own parts (platform/kit_internal.h, which brings SDL's
 // allocation declarations with it).
 int SoundsBeingDecoded();
+int RecordsInUse();  // platform/kit_preparing.h
 
 namespace {
 
@@ -252,6 +253,38 @@ TEST(SteadyAllocationsTest, TheFirstFrameToDrawEveryPreparedEffectSheetAllocates
     EndKit();
     EXPECT_EQ(allocating, "") << "sheets whose first draws allocated";
     EXPECT_EQ(made, 0u);
+}
+
+// From the first frame on, the pictures loaded at start-up become textures a
+// few a frame as the preparing thread finishes them, the tile sheets with
+// their copies in the window's format. The title's frames meanwhile allocate
+// nothing on the main thread: the textures' pixels go into memory the thread
+// paged in, and SDL's records for them come from the kit's record store.
+TEST(SteadyAllocationsTest, TitleFramesAllocateNothingWhileTheStartUpPicturesBecomeTextures) {
+    ASSERT_EQ(StartKit(false), 0);
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    const std::uint8_t keys[256] = {};
+    RunFrame(*game, keys);  // start-up's own first frame
+    EXPECT_GT(ImagesBeingPrepared(), 0);
+    std::string allocating;
+    int frames = 0;
+    for (; ImagesBeingPrepared() > 0 && frames < 3000; ++frames) {
+        const std::uint64_t before = ThisThreadAllocations;
+        RunFrame(*game, keys);
+        const std::uint64_t made = ThisThreadAllocations - before;
+        if (made > 0) allocating += "frame " + std::to_string(frames + 1) + ": " + std::to_string(made) + "\n";
+    }
+    const int mode = GameMode;
+    const int pending = ImagesBeingPrepared();
+    EXPECT_GT(RecordsInUse(), 0);
+    EndKit();
+    // Every record is given back when the kit ends.
+    EXPECT_EQ(RecordsInUse(), 0);
+    EXPECT_EQ(mode, kGameModeTitle);
+    EXPECT_EQ(pending, 0) << "still being prepared after " << frames << " frames";
+    EXPECT_EQ(allocating, "") << "title frames that allocated on the main thread";
 }
 
 // Every picture loaded at start-up is prepared: once the kit has them ready,
