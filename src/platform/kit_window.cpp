@@ -17,12 +17,9 @@
 #include "platform/kit_textures.h"
 #include "platform/presentation.h"
 #include "platform/screenshot_names.h"
+#include "platform/start_heap.h"
 
 #include <SDL_image.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <chrono>
 #include <cstdio>
@@ -254,15 +251,8 @@ int InitKit() {
     // SDL's memory functions are set before any other SDL call, as SDL asks.
     InitKitPreparing();
     InstallExitPaths();
-#if defined(__GLIBC__)
-    // Pictures are decoded into large buffers that are freed soon after, on the
-    // preparing thread: each is its own mapping, handed back to the system when
-    // freed, so that what the decoding needed for a moment is not kept for the
-    // whole session (left to itself the C library would keep the largest in
-    // its arenas). Their pages are faulted in on that thread, not the main one.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 1 << 20);
-#endif
+    // Until the first frame is shown, from a heap paged in on another thread.
+    BeginStartUpHeap();
     if (KitWindow.headless) {
         // Keep an offscreen driver chosen from outside; otherwise no window at all.
         const char* chosen = std::getenv("SDL_VIDEODRIVER");
@@ -288,7 +278,9 @@ int InitKit() {
     struct StartFailure {
         bool started = false;
         ~StartFailure() {
-            if (!started) NoteKitRunning(false);
+            if (started) return;
+            NoteKitRunning(false);
+            EndStartUpHeap();
         }
     } startFailure;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -369,6 +361,7 @@ int InitKit() {
 int EndKit() {
     if (KitRenderer == nullptr) return -1;
     NoteKitRunning(false);
+    EndStartUpHeap();
     if (!KitWindow.headless) {
         if (!Fullscreen) RememberWindowScale();
         SaveDisplaySettings();
@@ -405,6 +398,7 @@ int PresentFrame() {
         SDL_RenderFlush(KitRenderer);
     }
     ++KitFramesPresented;
+    EndStartUpHeap();
     // Frames run: what SDL records for textures made from now on comes from the store.
     UseRecordStore();
     FinishPreparedTextures();
