@@ -31,9 +31,12 @@ struct Image {
 };
 
 Image Images[kMaxImages];
-// Free image slots as a stack, so loads and frees cost no search.
+// Freed image slots as a stack, so loads and frees cost no search; past them,
+// the slots never used yet, lowest first. Start-up so touches only the slots
+// it uses: the whole table is 1.4 MB, some 350 pages to fault in.
 int FreeImages[kMaxImages];
 int FreeImageCount = 0;
+int FirstUnused = 0;
 // Pictures cut into cells while on have their cells packed (SetCellPacking).
 bool PackingCells = false;
 
@@ -50,8 +53,8 @@ std::uint32_t CurrentKey() {
 }
 
 int NewImage(int textureSlot, const SDL_Rect& rect, int cell = -1) {
-    if (FreeImageCount == 0) return -1;
-    const int index = FreeImages[--FreeImageCount];
+    if (FreeImageCount == 0 && FirstUnused == kMaxImages) return -1;
+    const int index = FreeImageCount > 0 ? FreeImages[--FreeImageCount] : FirstUnused++;
     Images[index].texture = textureSlot;
     Images[index].rect = rect;
     Images[index].cell = cell;
@@ -234,11 +237,9 @@ void WarmUpDrawQueue() {
 }  // namespace
 
 void InitKitImages() {
-    for (int i = 0; i < kMaxImages; ++i) {
-        Images[i].texture = -1;
-        FreeImages[i] = kMaxImages - 1 - i;  // lowest handles first
-    }
-    FreeImageCount = kMaxImages;
+    for (int i = 0; i < FirstUnused; ++i) Images[i].texture = -1;
+    FreeImageCount = 0;
+    FirstUnused = 0;
     WarmUpDrawQueue();
     InitSampledDraws();
 }
@@ -246,8 +247,9 @@ void InitKitImages() {
 void EndKitImages() {
     EndSampledDraws();
     EndKitTextures();
-    for (Image& image : Images) image.texture = -1;
+    for (int i = 0; i < FirstUnused; ++i) Images[i].texture = -1;
     FreeImageCount = 0;
+    FirstUnused = 0;
 }
 
 KitColor MakeColor(int r, int g, int b) {
