@@ -8,6 +8,7 @@
 #include "combat/player.h"
 #include "combat/skills.h"
 #include "enemies/enemy.h"
+#include "frame/game_files.h"
 #include "frame/mode_flags.h"
 #include "frame/start_pictures.h"
 #include "gimmicks/gimmick_init.h"
@@ -56,8 +57,10 @@ void ResetGameState(GameState& game, ResetForm form) {
         StopAllMusic(game.bgm);
         FadeMode = 0;
     }
-    // 2. Start-up form: bgm fade state 0, LoadMusic, LoadEffectSheets, ClearSaveSlot x 5.
+    // 2. Start-up form: bgm fade state 0, LoadMusic, LoadEffectSheets, ClearSaveSlot x 5
+    //    (and the maps and scripts read, for the rooms and scenes ahead).
     if (startUp) {
+        KeepGameFiles();
         ClearMusicFade(game.bgm);
         LoadMusic(game.bgm);
         LoadEffectSheets(game.effectSheets);

@@ -182,6 +182,9 @@ int OpenFile(const char* path);  // handle, or 0 on failure
 int IsEndOfFile(int handle);     // 1 at the end
 int ReadLine(char* buffer, int size, int handle);
 int CloseFile(int handle);
+// Our own: reads one of the game's own files (named "data/...") now and keeps
+// it, so that opening it later in play reads nothing; 0, or -1 when it cannot.
+int KeepFile(const char* path);
 
 // The frame in the back buffer as a 640 x 480 PNG (for replays and bug reports).
 // Between two frames this is the finished frame that the next PresentFrame shows.

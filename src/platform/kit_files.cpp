@@ -4,8 +4,9 @@
 // double-byte Shift-JIS character is never split between two pieces.
 //
 // The game's own files under data/ (maps, scripts) do not change while it runs:
-// each is read from disk once and kept, so a room change or a script started
-// in the middle of play opens no file and allocates nothing.
+// each is read from disk once and kept (all of them at start-up, KeepFile), so
+// a room change or a script started in the middle of play opens no file and
+// allocates nothing.
 #include "platform/data_path.h"
 #include "platform/kit.h"
 #include "platform/shift_jis.h"
@@ -96,6 +97,13 @@ int OpenFile(const char* path) {
     file.position = 0;
     file.open = true;
     return slot + 1;
+}
+
+int KeepFile(const char* path) {
+    if (path == nullptr) return -1;
+    char resolved[kMaxKitPath];
+    const char* found = ResolveDataPath(path, resolved);
+    return found != nullptr && KeptBytes(path, found) != nullptr ? 0 : -1;
 }
 
 int IsEndOfFile(int handle) {

@@ -40,8 +40,9 @@ struct Font {
     int italic = 0;
 };
 
-// A measured width, so that texts measured every frame (centred captions,
-// highlights the width of a menu entry) are shaped once: shaping allocates.
+// A width measured whole, so that a text measured every frame before its
+// glyphs' places are ready (centred captions, highlights the width of a menu
+// entry) is shaped once: shaping allocates.
 struct MeasuredText {
     int font = 0;
     int length = 0;
@@ -53,6 +54,7 @@ struct MeasuredText {
 Font Fonts[kMaxFonts];
 MeasuredText MeasureCache[kTextCacheSize];
 std::uint64_t TextUseClock = 0;
+void (*MeasuredTextLog)(const char* text, int length, int font) = nullptr;
 iconv_t ShiftJisToUtf8 = reinterpret_cast<iconv_t>(-1);
 char Utf8Buffer[kMaxTextBytes * 3 + 1];
 
@@ -199,6 +201,27 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int 
 }
 
 int MeasureText(const char* text, int length, int font) {
+    Font* entry = FontOf(font);
+    if (entry == nullptr || text == nullptr) return -1;
+    if (length <= 0) return 0;
+    const auto actual =
+        static_cast<int>(strnlen(text, static_cast<std::size_t>(length < kMaxTextBytes ? length : kMaxTextBytes)));
+    if (MeasuredTextLog != nullptr) MeasuredTextLog(text, actual, font);
+    // Summed from its glyphs' places when the glyph thread has measured them
+    // all (kit_glyphs.cpp); otherwise shaped whole, which allocates.
+    const int summed = MeasureTextFromGlyphs(text, actual, font);
+    return summed >= 0 ? summed : MeasureTextWhole(text, actual, font);
+}
+
+int MeasureTextFromGlyphs(const char* text, int length, int font) {
+    if (FontOf(font) == nullptr || text == nullptr) return -1;
+    const char* utf8 = ToUtf8(text, length);
+    return utf8[0] == '\0' ? 0 : MeasureGlyphRun(font * 2, utf8);
+}
+
+void SetMeasuredTextLog(void (*log)(const char* text, int length, int font)) { MeasuredTextLog = log; }
+
+int MeasureTextWhole(const char* text, int length, int font) {
     Font* entry = FontOf(font);
     if (entry == nullptr || text == nullptr) return -1;
     if (length <= 0) return 0;

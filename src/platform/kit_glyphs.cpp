@@ -3,6 +3,10 @@
 #include "platform/kit_internal.h"
 #include "platform/lasting.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 #include <iconv.h>
 
 #include <algorithm>
@@ -23,6 +27,11 @@ constexpr int kMaxGlyphRequests = 96;
 constexpr int kMaxRequestBytes = 2048;
 constexpr int kMaxPreparedGlyphs = 8192;
 constexpr int kMaxFileBytes = 64 * 1024;
+constexpr int kPlaceSlots = 16384;  // a power of two
+constexpr int kMaxPreparedPlaces = 8192;
+// The key of a glyph's place in a line, told apart from its pictures' keys
+// (whose colours have 24 bits).
+constexpr std::uint32_t kPlaceKey = 1u << 24;
 
 struct Glyph {
     bool used = false;
@@ -37,6 +46,19 @@ struct Glyph {
     int advance = 0;
     int minX = 0;  // the font's metrics, for where a line starts
     int maxY = 0;
+};
+
+// Where a glyph sits in a line of its font, as SDL_ttf lays a line out to
+// measure it: the pen moves on by the shaped advance (26.6 fixed point, which
+// keeps the Mincho face's fractional advances), and the glyph's box starts
+// left pixels right of the pen's whole pixel and is width pixels wide.
+struct GlyphPlace {
+    bool used = false;
+    int font = 0;
+    std::uint32_t codepoint = 0;
+    int advance64 = 0;
+    int left = 0;
+    int width = 0;
 };
 
 Glyph Glyphs[kGlyphSlots];
@@ -59,6 +81,7 @@ int ShelfHeight = 0;
 // taken in order by the thread.
 struct GlyphFontSource {
     bool known = false;
+    bool measured = false;  // its glyphs' places are measured too
     char path[1024] = "";
     int size = 0;
     int style = 0;
@@ -89,6 +112,13 @@ SDL_Thread* GlyphThread = nullptr;
 Glyph Prepared[kMaxPreparedGlyphs];
 std::atomic<int> PreparedCount{0};
 int TakenCount = 0;
+
+// Glyphs' places, measured on the thread and taken by the main thread the same way.
+GlyphPlace Places[kPlaceSlots];
+int PlaceCount = 0;
+GlyphPlace PreparedPlaces[kMaxPreparedPlaces];
+std::atomic<int> PreparedPlaceCount{0};
+int TakenPlaceCount = 0;
 
 struct RunGlyph {
     std::uint32_t codepoint;
@@ -123,10 +153,13 @@ void ForgetGlyphs() {
     ShelfHeight = 0;
 }
 
-std::uint32_t SlotOf(int font, std::uint32_t rgb, std::uint32_t codepoint) {
+std::uint32_t KeyHash(int font, std::uint32_t rgb, std::uint32_t codepoint) {
     std::uint32_t h = codepoint * 2654435761u ^ static_cast<std::uint32_t>(font) * 40503u ^ rgb * 2246822519u;
-    h ^= h >> 15;
-    return h & (kGlyphSlots - 1);
+    return h ^ (h >> 15);
+}
+
+std::uint32_t SlotOf(int font, std::uint32_t rgb, std::uint32_t codepoint) {
+    return KeyHash(font, rgb, codepoint) & (kGlyphSlots - 1);
 }
 
 Glyph* FindGlyph(int font, std::uint32_t rgb, std::uint32_t codepoint) {
@@ -277,13 +310,13 @@ Glyph* RenderGlyph(const GlyphFont& font, std::uint32_t rgb, std::uint32_t codep
 // The glyph thread's side.
 
 // What the thread has rendered, so that a character met again is skipped.
-constexpr int kDoneSlots = 16384;  // a power of two
+constexpr int kDoneSlots = 32768;  // a power of two, above the glyphs and places the thread can hand over
 std::uint64_t DoneKeys[kDoneSlots];
 
 // True the first time the key is seen (0 is never a key: ids start at 2).
 bool FirstTime(int font, std::uint32_t rgb, std::uint32_t codepoint) {
     const std::uint64_t key = (static_cast<std::uint64_t>(font) << 56) ^ (static_cast<std::uint64_t>(rgb) << 24) ^ codepoint;
-    for (std::uint32_t slot = SlotOf(font, rgb, codepoint) & (kDoneSlots - 1);; slot = (slot + 1) & (kDoneSlots - 1)) {
+    for (std::uint32_t slot = KeyHash(font, rgb, codepoint) & (kDoneSlots - 1);; slot = (slot + 1) & (kDoneSlots - 1)) {
         if (DoneKeys[slot] == key) return false;
         if (DoneKeys[slot] == 0) {
             DoneKeys[slot] = key;
@@ -321,44 +354,100 @@ bool PrepareOne(TTF_Font* font, int id, std::uint32_t rgb, std::uint32_t codepoi
 
 // The thread's own Shift-JIS reading and copies of the fonts: one open font a
 // file, set to each request's size, hinting, style and edge in turn (a face
-// a font would take several megabytes the session keeps no use for).
+// a font would take several megabytes the session keeps no use for). A font
+// whose places are measured has beside it the file's FreeType face and a
+// HarfBuzz font on it, set up as SDL_ttf sets up its own to shape a line.
 constexpr int kMaxThreadFiles = 8;
+struct ThreadFile {
+    const char* path = nullptr;
+    TTF_Font* font = nullptr;
+    FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+};
 struct ThreadState {
     iconv_t convert = reinterpret_cast<iconv_t>(-1);
-    TTF_Font* fonts[kMaxThreadFiles] = {};
-    const char* paths[kMaxThreadFiles] = {};
+    FT_Library freetype = nullptr;
+    hb_buffer_t* line = nullptr;
+    ThreadFile files[kMaxThreadFiles];
     char file[kMaxFileBytes + 1];
     char utf8[kMaxFileBytes * 3 + 1];
 };
 
 void CloseThreadFonts(ThreadState& state) {
-    for (int i = 0; i < kMaxThreadFiles; ++i) {
-        if (state.fonts[i] != nullptr) TTF_CloseFont(state.fonts[i]);
-        state.fonts[i] = nullptr;
-        state.paths[i] = nullptr;
+    for (ThreadFile& file : state.files) {
+        if (file.font != nullptr) TTF_CloseFont(file.font);
+        if (file.shaper != nullptr) hb_font_destroy(file.shaper);
+        if (file.face != nullptr) FT_Done_Face(file.face);
+        file = ThreadFile{};
     }
 }
 
-TTF_Font* ThreadFont(ThreadState& state, int id) {
+ThreadFile* ThreadFont(ThreadState& state, int id) {
     if (id < 0 || id >= kMaxGlyphFonts || !FontSources[id].known) return nullptr;
     const GlyphFontSource& source = FontSources[id];
-    int file = 0;
-    while (file < kMaxThreadFiles && state.paths[file] != nullptr && std::strcmp(state.paths[file], source.path) != 0) {
-        ++file;
+    int at = 0;
+    while (at < kMaxThreadFiles && state.files[at].path != nullptr && std::strcmp(state.files[at].path, source.path) != 0) {
+        ++at;
     }
-    if (file == kMaxThreadFiles) return nullptr;
-    TTF_Font*& font = state.fonts[file];
-    if (font == nullptr) {
-        font = TTF_OpenFont(source.path, source.size);
-        if (font == nullptr) return nullptr;
-        state.paths[file] = source.path;
+    if (at == kMaxThreadFiles) return nullptr;
+    ThreadFile& file = state.files[at];
+    if (file.font == nullptr) {
+        file.font = TTF_OpenFont(source.path, source.size);
+        if (file.font == nullptr) return nullptr;
+        file.path = source.path;
     }
     // Each setter empties the font's own glyph cache only when it changes something.
-    TTF_SetFontSize(font, source.size);
-    if (TTF_GetFontStyle(font) != source.style) TTF_SetFontStyle(font, source.style);
-    if (TTF_GetFontHinting(font) != source.hinting) TTF_SetFontHinting(font, source.hinting);
-    if (TTF_GetFontOutline(font) != source.outline) TTF_SetFontOutline(font, source.outline);
-    return font;
+    TTF_SetFontSize(file.font, source.size);
+    if (TTF_GetFontStyle(file.font) != source.style) TTF_SetFontStyle(file.font, source.style);
+    if (TTF_GetFontHinting(file.font) != source.hinting) TTF_SetFontHinting(file.font, source.hinting);
+    if (TTF_GetFontOutline(file.font) != source.outline) TTF_SetFontOutline(file.font, source.outline);
+    if (!source.measured || state.freetype == nullptr) return &file;
+    if (file.face == nullptr && FT_New_Face(state.freetype, source.path, 0, &file.face) != 0) {
+        file.face = nullptr;
+        return &file;
+    }
+    // The size as SDL_ttf sets it (points at 72 dots an inch: pixels), and
+    // the hinting's load flags, which decide the advances the shaper sees.
+    if (FT_Set_Char_Size(file.face, 0, source.size * 64, 0, 0) != 0) return &file;
+    if (file.shaper == nullptr) file.shaper = hb_ft_font_create_referenced(file.face);
+    hb_ft_font_changed(file.shaper);
+    hb_ft_font_set_load_flags(file.shaper, FT_LOAD_DEFAULT | (source.hinting == TTF_HINTING_LIGHT
+                                                                   ? FT_LOAD_TARGET_LIGHT
+                                                                   : FT_LOAD_TARGET_NORMAL));
+    return &file;
+}
+
+// Measures where one character's glyph sits in a line of the font and hands
+// the place over. The character is shaped alone, as SDL_ttf shapes a line
+// (left to right, script unknown, kerning on); its box is SDL_ttf's own for
+// the glyph the shaper chose, which is the character's, or the space's where
+// the shaper stands a space in for a space character the face lacks (U+3000
+// in the sans face). False once the table of finished places is full.
+bool MeasurePlace(ThreadState& state, const ThreadFile& file, int id, std::uint32_t codepoint) {
+    if (PreparedPlaceCount.load(std::memory_order_relaxed) >= kMaxPreparedPlaces) return false;
+    if (file.shaper == nullptr || !FirstTime(id, kPlaceKey, codepoint)) return true;
+    hb_buffer_clear_contents(state.line);
+    hb_buffer_set_direction(state.line, HB_DIRECTION_LTR);
+    hb_buffer_set_script(state.line, HB_SCRIPT_UNKNOWN);
+    hb_buffer_add_codepoints(state.line, &codepoint, 1, 0, 1);
+    const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(file.shaper, state.line, &kerning, 1);
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(state.line, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(state.line, &count);
+    if (count != 1 || positions[0].x_offset != 0 || positions[0].y_offset != 0) return true;
+    std::uint32_t boxOf = codepoint;
+    if (glyphs[0].codepoint != FT_Get_Char_Index(file.face, codepoint)) {
+        if (glyphs[0].codepoint != FT_Get_Char_Index(file.face, ' ')) return true;  // measured whole instead
+        boxOf = ' ';
+    }
+    int minX = 0;
+    int maxX = 0;
+    if (TTF_GlyphMetrics32(file.font, boxOf, &minX, &maxX, nullptr, nullptr, nullptr) != 0) return true;
+    const int at = PreparedPlaceCount.load(std::memory_order_relaxed);
+    PreparedPlaces[at] = GlyphPlace{true, id, codepoint, positions[0].x_advance, minX, maxX - minX};
+    PreparedPlaceCount.store(at + 1, std::memory_order_release);
+    return true;
 }
 
 // The request's text in UTF-8 (a byte that is not Shift-JIS is skipped).
@@ -398,7 +487,10 @@ int GlyphWork(void*) {
     static ThreadState state;  // large: not on the thread's stack
     state.convert = iconv_open("UTF-8", "CP932");
     if (state.convert == reinterpret_cast<iconv_t>(-1)) state.convert = iconv_open("UTF-8", "SHIFT_JIS");
+    if (FT_Init_FreeType(&state.freetype) != 0) state.freetype = nullptr;
+    state.line = hb_buffer_create();
     bool full = false;
+    bool placesFull = false;
     for (;;) {
         GlyphRequest request;
         {
@@ -407,12 +499,13 @@ int GlyphWork(void*) {
             if (ThreadStopping) break;
             request = Requests[RequestsDone];
         }
-        TTF_Font* font = full ? nullptr : ThreadFont(state, request.font);
-        if (font != nullptr) {
+        const ThreadFile* file = full ? nullptr : ThreadFont(state, request.font);
+        if (file != nullptr) {
             for (const char* at = RequestText(state, request); *at != '\0' && !full && !StopAsked.load();) {
                 const std::uint32_t codepoint = NextCodepoint(at);
                 if (codepoint < 0x20) continue;  // line ends
-                full = !PrepareOne(font, request.font, request.rgb, codepoint);
+                full = !PrepareOne(file->font, request.font, request.rgb, codepoint);
+                if (!placesFull) placesFull = !MeasurePlace(state, *file, request.font, codepoint);
             }
         }
         std::lock_guard<std::mutex> hold(RequestLock);
@@ -421,6 +514,10 @@ int GlyphWork(void*) {
         if (RequestsDone == RequestCount) CloseThreadFonts(state);
     }
     CloseThreadFonts(state);
+    if (state.line != nullptr) hb_buffer_destroy(state.line);
+    state.line = nullptr;
+    if (state.freetype != nullptr) FT_Done_FreeType(state.freetype);
+    state.freetype = nullptr;
     if (state.convert != reinterpret_cast<iconv_t>(-1)) iconv_close(state.convert);
     state.convert = reinterpret_cast<iconv_t>(-1);
     return 0;
@@ -437,6 +534,35 @@ void TakeFinishedGlyphs() {
         }
         InsertGlyph(record);
     }
+}
+
+GlyphPlace* FindPlace(int font, std::uint32_t codepoint) {
+    for (std::uint32_t slot = KeyHash(font, kPlaceKey, codepoint) & (kPlaceSlots - 1);; slot = (slot + 1) & (kPlaceSlots - 1)) {
+        GlyphPlace& place = Places[slot];
+        if (!place.used) return nullptr;
+        if (place.font == font && place.codepoint == codepoint) return &place;
+    }
+}
+
+// The places the thread has finished, while the table has room (half full at
+// most, so that a search always ends); a place left out is measured whole.
+void TakeFinishedPlaces() {
+    const int finished = PreparedPlaceCount.load(std::memory_order_acquire);
+    for (; TakenPlaceCount < finished && PlaceCount < kPlaceSlots / 2; ++TakenPlaceCount) {
+        const GlyphPlace& record = PreparedPlaces[TakenPlaceCount];
+        if (FindPlace(record.font, record.codepoint) != nullptr) continue;
+        std::uint32_t slot = KeyHash(record.font, kPlaceKey, record.codepoint) & (kPlaceSlots - 1);
+        while (Places[slot].used) slot = (slot + 1) & (kPlaceSlots - 1);
+        Places[slot] = record;
+        ++PlaceCount;
+    }
+}
+
+const GlyphPlace* PlaceOf(int font, std::uint32_t codepoint) {
+    if (const GlyphPlace* place = FindPlace(font, codepoint)) return place;
+    if (TakenPlaceCount == PreparedPlaceCount.load(std::memory_order_acquire)) return nullptr;
+    TakeFinishedPlaces();
+    return FindPlace(font, codepoint);
 }
 
 Glyph* GlyphOf(const GlyphFont& font, std::uint32_t rgb, std::uint32_t codepoint) {
@@ -502,6 +628,25 @@ bool DrawGlyphRun(const GlyphFont& font, const char* utf8, std::uint32_t rgb, in
     return true;
 }
 
+int MeasureGlyphRun(int id, const char* utf8) {
+    // As SDL_ttf measures a line: the union of the glyphs' boxes, each from
+    // its pen's whole pixel, and of the pen's last whole pixel (a line of
+    // spaces has their width).
+    int pen64 = 0;
+    int left = 0;
+    int right = 0;
+    for (const char* at = utf8; *at != '\0';) {
+        const GlyphPlace* place = PlaceOf(id, NextCodepoint(at));
+        if (place == nullptr) return -1;
+        const int boxLeft = (pen64 >> 6) + place->left;
+        left = std::min(left, boxLeft);
+        right = std::max(right, boxLeft + place->width);
+        pen64 += place->advance64;
+    }
+    right = std::max(right, pen64 >> 6);
+    return right - left;
+}
+
 void EndGlyphs() {
     ForgetGlyphs();
     if (Atlas != nullptr) SDL_DestroyTexture(Atlas);
@@ -515,6 +660,10 @@ void EndGlyphs() {
     ThreadStopping = false;
     PreparedCount.store(0);
     TakenCount = 0;
+    for (GlyphPlace& place : Places) place = GlyphPlace{};
+    PlaceCount = 0;
+    PreparedPlaceCount.store(0);
+    TakenPlaceCount = 0;
     for (std::uint64_t& key : DoneKeys) key = 0;
 }
 
@@ -528,6 +677,11 @@ void RegisterGlyphFont(int id, const char* path, int size, int style, int hintin
     source.style = style;
     source.hinting = hinting;
     source.outline = outline;
+    // The fonts whose lines are measured from their glyphs' places: plain
+    // ones, hinted as the game's fonts are (the tests check every text the
+    // game measures in them against SDL_ttf's own measure).
+    source.measured = outline == 0 && style == TTF_STYLE_NORMAL &&
+                      (hinting == TTF_HINTING_NORMAL || hinting == TTF_HINTING_LIGHT);
 }
 
 bool QueueGlyphs(int id, std::uint32_t rgb, const char* shiftJis, bool fromFile) {
@@ -548,6 +702,7 @@ bool QueueGlyphs(int id, std::uint32_t rgb, const char* shiftJis, bool fromFile)
 
 void TakePreparedGlyphs() {
     TakeFinishedGlyphs();
+    TakeFinishedPlaces();
     if (GlyphThread != nullptr || KitRenderer == nullptr) return;
     {
         std::lock_guard<std::mutex> hold(RequestLock);
@@ -571,5 +726,6 @@ void StopGlyphThreadAtExit() {
 int PendingGlyphs() {
     std::lock_guard<std::mutex> hold(RequestLock);
     if (GlyphThread == nullptr && ThreadBegun) return 0;  // stopped: nothing more comes
-    return RequestCount - RequestsDone + (PreparedCount.load(std::memory_order_acquire) - TakenCount);
+    return RequestCount - RequestsDone + (PreparedCount.load(std::memory_order_acquire) - TakenCount) +
+           (PreparedPlaceCount.load(std::memory_order_acquire) - TakenPlaceCount);
 }

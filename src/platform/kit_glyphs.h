@@ -20,6 +20,13 @@ struct GlyphFont {
 bool DrawGlyphRun(const GlyphFont& font, const char* utf8, std::uint32_t rgb, int x, int y, std::uint8_t tintR,
                   std::uint8_t tintG, std::uint8_t tintB, std::uint8_t alpha);
 
+// The width of the UTF-8 text in the font (its id), as TTF_SizeUTF8 measures
+// it, summed from its glyphs' places measured ahead on the glyph thread (for
+// the characters asked for by QueueGlyphs); -1 when a character's place is not
+// ready. The game's faces shape a line without kerning or ligatures, so a
+// glyph's place does not depend on its neighbours.
+int MeasureGlyphRun(int id, const char* utf8);
+
 // Forgets every glyph and the atlas (at EndKit), stopping the glyph thread.
 void EndGlyphs();
 

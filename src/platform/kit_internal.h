@@ -60,6 +60,12 @@ void InitKitImages();
 void EndKitImages();
 bool InitKitFonts();
 void EndKitFonts();
+// MeasureText's two ways: summed from the glyphs' places measured ahead (-1
+// while one is not ready), and shaped whole by SDL_ttf (which allocates). The
+// tests hold the two to each other, for every text the log sees measured.
+int MeasureTextFromGlyphs(const char* text, int length, int font);
+int MeasureTextWhole(const char* text, int length, int font);
+void SetMeasuredTextLog(void (*log)(const char* text, int length, int font));
 // soundFontSetting: the soundfont named in the settings, or "" (see
 // soundfont_lookup.h for where else it is looked for).
 void InitKitSound(const char* soundFontSetting);

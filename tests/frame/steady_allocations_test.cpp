@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -130,7 +131,9 @@ CountedRun RunReplay(const char* path, Counted counted = Counted::kSteadyFrames)
     // Start-up hands the effect sheets to the kit's preparing thread and the
     // sound effects to its decoding thread: their work, and the textures made
     // of the sheets as frames are presented, are not the replay's (a player's
-    // first door is seconds away, a replay's a blink).
+    // first door is seconds away, a replay's a blink). The window's and the
+    // sound device's first events, queued at start-up, are taken with them.
+    PumpMessages();
     while (ImagesBeingPrepared() > 0 || SoundsBeingDecoded() > 0 || GlyphsBeingPrepared() > 0) {
         PresentFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -384,9 +387,9 @@ TEST(SteadyAllocationsTest, ASteadyFrameAllocatesNothingInScenesPagesAndRoomObje
 
 // Room changes with their music and a track fading out, with a sound device
 // (the dummy one), so that the mixer really opens and starts every stream: that
-// is done on the kit's music thread, and once each room has been seen the main
-// thread's frames allocate nothing, the frames that change rooms and start or
-// stop the music included.
+// is done on the kit's music thread, and the main thread's frames allocate
+// nothing, the frames that change rooms and start or stop the music included,
+// at each room's first visit (its map was read at start-up) and after.
 TEST(SteadyAllocationsTest, RoomChangesWithTheirMusicAllocateNothingOnTheMainThread) {
     const char* const replays[] = {"tests/replays/map_change_room_music.txt", "tests/replays/castle_walk.txt"};
     for (const char* replay : replays) {
@@ -396,7 +399,8 @@ TEST(SteadyAllocationsTest, RoomChangesWithTheirMusicAllocateNothingOnTheMainThr
         SetKitOptions(options);
         SetLogOutput(0);
         ASSERT_EQ(InitKit(), 0);
-        RunReplay(replay, Counted::kEveryFrameOnTheMainThread);  // every room, track and picture once
+        const CountedRun first = RunReplay(replay, Counted::kEveryFrameOnTheMainThread);
+        EXPECT_EQ(first.allocating, "") << replay << ": frames that allocated on the main thread, first visits";
         WaitForMusicQueue();
         const int playsBefore = MusicPlaysCarriedOut();
         const CountedRun run = RunReplay(replay, Counted::kEveryFrameOnTheMainThread);
@@ -470,4 +474,59 @@ TEST(SteadyAllocationsTest, TheFirstDrawOfEveryScriptLineAllocatesNothingOnceIts
     EndKit();
     EXPECT_GT(lines, 300);
     EXPECT_EQ(allocating, "") << "texts whose first draw allocated";
+}
+
+// Every text the game measures is summed from its glyphs' places, measured
+// ahead with the glyphs (tests/frame/text_widths_test.cpp holds the sums to
+// SDL_ttf's widths): once the kit has them ready, the first measurement of
+// each script line in the fonts that show it, of the status panel's figures
+// and labels and of the interface's words allocates nothing.
+TEST(SteadyAllocationsTest, TheFirstMeasurementOfEveryTextAllocatesNothingOnceItsGlyphsArePrepared) {
+    ASSERT_EQ(StartKit(false), 0);
+    auto game = std::make_unique<GameState>();
+    ResetGameState(*game, ResetForm::kStartUp);
+    SelectDrawTarget(kBackBuffer);
+    PresentFrame();  // the glyph thread begins once a frame has been shown
+    while (GlyphsBeingPrepared() > 0 || ImagesBeingPrepared() > 0) {
+        PresentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::string allocating;
+    int texts = 0;
+    const auto measure = [&](const char* text, int font) {
+        const std::uint64_t before = HeapAllocations.load();
+        EXPECT_GE(MeasureText(text, static_cast<int>(std::strlen(text)), game->fonts[font].handle), 0) << text;
+        const std::uint64_t made = HeapAllocations.load() - before;
+        ++texts;
+        if (made > 0 && allocating.size() < 400) {
+            allocating += "\"" + std::string(text) + "\" in font " + std::to_string(font) + ": " + std::to_string(made) + "\n";
+        }
+    };
+    const std::pair<const char*, int> scripts[] = {
+        {"data/text/event.txt", 6}, {"data/text/event.txt", 7}, {"data/text/npc.txt", 6},
+        {"data/text/npc.txt", 7},   {"data/text/gimmick.txt", 6}, {"data/text/book.txt", 6},
+        {"data/text/endroll.txt", 7}, {"data/text/endroll.txt", 10},
+    };
+    char line[512];
+    for (const auto& [script, font] : scripts) {
+        const int file = OpenFile(script);
+        ASSERT_NE(file, 0) << script;
+        while (IsEndOfFile(file) == 0) {
+            ReadLine(line, sizeof line, file);
+            measure(line, font);
+        }
+        CloseFile(file);
+    }
+    // The status panel's labels and figures, the item counts, a few words of the menus.
+    for (const char* label : {"HP\x81\x40", "MP\x81\x40"}) measure(label, 8);
+    for (int number = 0; number < 1000; ++number) {
+        measure(std::to_string(number).c_str(), 0);
+        measure(std::to_string(number).c_str(), 8);
+    }
+    for (const char* word : {"Status", "HotKey", "NEW", "NO DATA"}) {
+        for (int font = 0; font < kFontCount; ++font) measure(word, font);
+    }
+    EndKit();
+    EXPECT_GT(texts, 2300);
+    EXPECT_EQ(allocating, "") << "texts whose first measurement allocated";
 }
