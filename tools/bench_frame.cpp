@@ -1,37 +1,43 @@
 // Measures the real game against its speed and memory goals, in one run:
 //
-// - start-up to the first finished frame, headless and with a sound device;
+// - start-up from exec to the first finished frame, headless and with a sound
+//   device, each in a fresh process;
 // - the whole playing frame in a fixed view of each room the castle walk
 //   reaches (the player standing still where the walk enters it), with pixels;
-// - the castle walk (tests/replays/castle_walk.txt) frame by frame with pixels:
-//   steady frames, the frames that load a room (first and later visits), and
-//   the heap allocations of every steady frame;
+// - the castle walk (tests/replays/castle_walk.txt) frame by frame with pixels,
+//   every frame counted in one set: steady frames, the frames of the fades and
+//   the few after them, and the room changes (first and later visits); with
+//   the heap allocations of the steady frames and of the others;
 // - the same walk headless as replays run it (no pixels unless a screenshot
 //   reads the frame), in frames a second and times real time;
 // - combat in the chess room: the nine pieces hunting, the busiest battle that
 //   can be staged, every attack on every slot, with their heap allocations;
 // - peak memory, headless and with a sound device;
 // - the first appearance of effects, as a player meets them: frames at 60 a
-//   second from a cold start, the title, a while on the first screen, then the
+//   second from a cold start, the title, a while in the entrance hall, then the
 //   first cast of each skill; the worst frame of each cast is the one that
 //   first draws its sheets;
 // - a session as a player feels it (first of all): a fresh process with a sound
 //   device, timed from exec to its first presented frame, then paced frames
 //   with their present through the title, the first fade, the castle walk's
 //   room changes with their music and a fight (in a real X window when there
-//   is a display, as under xvfb-run); the main thread's processor time beside
-//   the wall time of every frame, the worst frame of each kind with what it was
-//   doing and its allocations, a histogram of the frames' processor time, and
-//   the load average of the machine.
+//   is a display, as under xvfb-run); the worst frame of each kind with what it
+//   was doing and its allocations, a histogram of the frames' processor time,
+//   and the load average of the machine.
 //
-// Times are also given as a share of the 16.7 ms a frame lasts at 60 frames a
-// second. The measurements with a sound device and the headless replay run in
-// fresh processes of this program, so that each starts cold.
+// Every frame is timed twice: wall time, and the main thread's processor time,
+// which leaves out the time the thread waited for the processor on a shared
+// machine (goals are judged on it). Times are also given as a share of the
+// 16.7 ms a frame lasts at 60 frames a second. The measurements with a sound
+// device, the start-ups and the headless replay run in fresh processes of this
+// program, so that each starts cold.
 //
 //   bench_frame [--help | --player [runs]]
 //
 // Run it from the project root, from a Release build; compare builds in one
-// sitting, as times move 10-20 % between runs on shared machines.
+// sitting, as times move 10-20 % between runs on shared machines. Under
+// xvfb-run, leave SDL_VIDEODRIVER unset (the project's env.sh sets it to
+// dummy): a driver named there is the one the session uses.
 #include "allocation_counter.h"
 #include "combat/effect_draw.h"
 #include "combat/skills.h"
@@ -53,6 +59,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -71,16 +78,28 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr char kWalk[] = "tests/replays/castle_walk.txt";
 constexpr int kViewFrames = 240;      // frames measured standing in each room
 constexpr int kSettleFrames = 1;      // after a room change, before a view is measured
-constexpr int kSoundFrames = 120;
-constexpr int kCalmBeforeSteady = 3;  // calm frames before the steady ones begin     // frames run with a sound device after start-up
-
-const Clock::time_point ProgramStart = Clock::now();
+constexpr int kSoundFrames = 120;      // frames run with a sound device after start-up
+constexpr int kCalmBeforeSteady = 3;  // calm frames before the steady ones begin
 
 // Processor time of the whole process (all threads) so far: start-up on a busy
 // shared machine waits for the processor, and this leaves the waiting out.
 double CpuMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Processor time of the calling thread so far; for the main thread, since exec.
+// Unlike wall time it leaves out the time the thread waited for the processor.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double RealtimeMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -120,8 +139,51 @@ Summary Summarise(std::vector<double> times) {
     return summary;
 }
 
-void PrintRow(const char* what, double ms, const char* goal) {
-    std::printf("%-52s %9.3f ms  %6.1f %% of a frame   goal %s\n", what, ms, 100.0 * ms / kFrameMs, goal);
+// Frames timed twice: wall time, and the main thread's processor time.
+struct FrameTimes {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+
+    void Add(double wallMs, double cpuMs) {
+        wall.push_back(wallMs);
+        cpu.push_back(cpuMs);
+    }
+    std::size_t Count() const { return wall.size(); }
+    void Clear() {
+        wall.clear();
+        cpu.clear();
+    }
+};
+
+// Runs one frame, timed both ways.
+void TimeFrame(GameState& game, const std::uint8_t* keys, double* wallMs, double* cpuMs) {
+    const double cpuBegin = ThreadCpuMilliseconds();
+    const Clock::time_point begin = Clock::now();
+    RunFrame(game, keys);
+    *wallMs = Milliseconds(Clock::now() - begin);
+    *cpuMs = ThreadCpuMilliseconds() - cpuBegin;
+}
+
+// A row of the full run: a figure in wall time and in the main thread's
+// processor time, the processor time's share of a frame, and its goal with
+// the processor time's ratio to it (goalMs 0: no goal).
+void PrintRow(const char* what, double wallMs, double cpuMs, double goalMs) {
+    std::printf("%-58s %8.3f ms %8.3f ms %6.1f %%", what, wallMs, cpuMs, 100.0 * cpuMs / kFrameMs);
+    if (goalMs > 0) std::printf("   goal <= %g ms (%.2f x)", goalMs, cpuMs / goalMs);
+    std::printf("\n");
+}
+
+// The count, median, p99 (of a hundred or more) and worst of a set of frames
+// (or of room changes: what they are counted as), in rows.
+void PrintFrameRows(const char* what, const FrameTimes& times, const char* counted, double medianGoalMs,
+                    double worstGoalMs) {
+    const Summary wall = Summarise(times.wall);
+    const Summary cpu = Summarise(times.cpu);
+    char label[96];
+    std::snprintf(label, sizeof label, "%s (%zu %s), median", what, times.Count(), counted);
+    PrintRow(label, wall.median, cpu.median, medianGoalMs);
+    if (times.Count() >= 100) PrintRow("  p99", wall.p99, cpu.p99, 0);
+    PrintRow("  worst", wall.worst, cpu.worst, worstGoalMs);
 }
 
 bool StartGame(bool headless, std::unique_ptr<GameState>* game, bool skipPixels = false) {
@@ -148,38 +210,43 @@ int MeasureSkippedWalk() {
     ReplaySession walk;
     if (!StartWalk(&walk)) return 1;
     int frames = 0;
+    const double cpuBegin = ThreadCpuMilliseconds();
     const Clock::time_point begin = Clock::now();
     while (PrepareReplayFrame(walk, *game)) {
         if (RunFrame(*game, walk.keys) != FrameResult::kContinue) break;
         ++frames;
     }
     const double seconds = Milliseconds(Clock::now() - begin) / 1000.0;
-    std::printf("frames %d seconds %.6f peak %ld failures %d\n", frames, seconds, PeakMemoryKib(), walk.failures);
+    const double cpuSeconds = (ThreadCpuMilliseconds() - cpuBegin) / 1000.0;
+    std::printf("frames %d seconds %.6f processor %.6f peak %ld failures %d\n", frames, seconds, cpuSeconds,
+                PeakMemoryKib(), walk.failures);
     EndKit();
     return 0;
 }
 
-// Start-up with the dummy video and audio drivers: a real mixer, music streams
-// and sound effects, and frame pacing; then the title and the first room.
-int MeasureSoundStart(int argc) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (StartKit(false) != 0) return 1;
-    const double kitStarted = Milliseconds(Clock::now() - ProgramStart);
-    auto game = std::make_unique<GameState>();
-    ResetGameState(*game, ResetForm::kStartUp);
-    SelectDrawTarget(kBackBuffer);
-    const double loaded = Milliseconds(Clock::now() - ProgramStart);
+// Start-up in a fresh process, from exec (spawned: the parent's clock just
+// before it started this one, so the libraries' loading counts) to the first
+// finished frame: headless, or with the dummy video and audio drivers (a real
+// mixer, music streams and sound effects, frame pacing), which then plays two
+// seconds of the title and the first room for its peak memory.
+int MeasureStart(bool sound, double spawned) {
+    if (sound) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    std::unique_ptr<GameState> game;
+    if (!StartGame(!sound, &game)) return 1;
     std::uint8_t keys[256] = {};
     RunFrame(*game, keys);
-    const double startup = Milliseconds(Clock::now() - ProgramStart);
-    const double startupCpu = CpuMilliseconds();
-    if (argc > 2) std::fprintf(stderr, "kit %.1f ms, assets %.1f ms, first frame %.1f ms\n", kitStarted, loaded - kitStarted, startup - loaded);
-    for (int frame = 0; frame < kSoundFrames; ++frame) {
-        keys[0x39] = frame == 10 ? 1 : 0;  // Space leaves the title
+    const double startup = RealtimeMilliseconds() - spawned;
+    const double startupThread = ThreadCpuMilliseconds();
+    const double startupProcess = CpuMilliseconds();
+    for (int frame = 0; sound && frame < kSoundFrames; ++frame) {
+        keys[kKeySpace] = frame == 10 ? 1 : 0;  // Space leaves the title
         RunFrame(*game, keys);
     }
-    std::printf("startup %.3f cpu %.3f peak %ld\n", startup, startupCpu, PeakMemoryKib());
+    std::printf("startup %.3f thread %.3f process %.3f peak %ld\n", startup, startupThread, startupProcess,
+                PeakMemoryKib());
     EndKit();
     return 0;
 }
@@ -208,34 +275,39 @@ bool PlayerEffectRuns(const GameState& game) {
 
 // The first appearance of effects in a fresh process, frames paced at 60 a
 // second as a player plays them (only the frames' own work is timed): one
-// second on the title, waitFrames on the first screen, then the fireball, and
-// after it flame, darkness, storm and ice, two seconds apart; then all five
-// again. Prints the worst calm frame before the casts, the worst frame of each
-// first cast and of each second cast (the cost of drawing the effects, without
-// their first appearance), and how many casts launched.
+// second on the title, then a new game as the opening scene leaves it (the
+// replays' "newgame": the opening would hold the player in its scene), waitFrames
+// in the entrance hall, then the fireball, and after it flame, darkness, storm
+// and ice, two seconds apart; then all five again. Prints the worst frame
+// before the casts, of each first cast and of each second cast (the cost of
+// drawing the effects, without their first appearance), in wall time, then
+// the same in the main thread's processor time, then how many casts launched.
 int MeasureFirstEffects(int waitFrames) {
     std::unique_ptr<GameState> game;
     if (!StartGame(true, &game)) return 1;
     std::uint8_t keys[256] = {};
     Clock::time_point next = Clock::now();
-    const auto frame = [&](int key) {
+    double worst[2][11] = {};  // wall, processor: before the casts, first casts, second casts
+    const auto frame = [&](int key, int slot) {
         std::memset(keys, 0, sizeof keys);
         if (key >= 0) keys[key] = 1;
-        const Clock::time_point begin = Clock::now();
-        RunFrame(*game, keys);
-        const double ms = Milliseconds(Clock::now() - begin);
+        double wall = 0;
+        double cpu = 0;
+        TimeFrame(*game, keys, &wall, &cpu);
+        if (slot >= 0) {
+            worst[0][slot] = std::max(worst[0][slot], wall);
+            worst[1][slot] = std::max(worst[1][slot], cpu);
+        }
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
-        return ms;
     };
-    double calm = 0;
-    frame(-1);  // start-up's own first frame
-    for (int i = 1; i < 60; ++i) calm = std::max(calm, frame(-1));
-    calm = std::max(calm, frame(kKeySpace));
-    for (int i = 0; i < waitFrames; ++i) calm = std::max(calm, frame(-1));
+    frame(-1, 0);
+    worst[0][0] = worst[1][0] = 0;  // start-up's own first frame is not one of them
+    for (int i = 1; i < 60; ++i) frame(-1, 0);
+    StartGameAfterOpening(*game, 1);
+    for (int i = 0; i < waitFrames; ++i) frame(-1, 0);
     for (Skill& skill : game->skills) skill.learned = 1;
     const int skills[] = {kSkillFire, kSkillFlame, kSkillDarkness, kSkillStorm, kSkillIceBlock};
-    double worst[2][5] = {};
     int launched = 0;
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 5; ++i) {
@@ -243,64 +315,51 @@ int MeasureFirstEffects(int waitFrames) {
             game->player.mp = game->player.maxMp;
             bool runs = false;
             for (int f = 0; f < 120; ++f) {
-                worst[round][i] = std::max(worst[round][i], frame(f == 0 ? kKeyA : -1));
+                frame(f == 0 ? kKeyA : -1, 1 + round * 5 + i);
                 runs = runs || PlayerEffectRuns(*game);
             }
             launched += runs ? 1 : 0;
+            // A cast that reaches the hall's seals makes them speak: their
+            // message holds the next cast back until it is read (untimed).
+            if (EventRunning == 1) {
+                for (int f = 0; f < 600 && EventRunning == 1; ++f) frame(f % 2 == 0 ? kKeySpace : -1, -1);
+                for (int f = 0; f < 30; ++f) frame(-1, -1);
+            }
         }
     }
-    std::printf("%.3f", calm);
-    for (const auto& round : worst) {
-        for (const double ms : round) std::printf(" %.3f", ms);
+    for (const auto& way : worst) {
+        for (const double ms : way) std::printf("%.3f ", ms);
     }
-    std::printf(" %d\n", launched);
+    std::printf("%d\n", launched);
     EndKit();
     return 0;
 }
 
-// Runs this program again with one argument and reads the numbers it prints.
-bool RunChild(const char* self, const char* argument, const char* format, int fields, double* a, double* b,
-              double* c) {
-    const std::string command = std::string("'") + self + "' " + argument;
+// Runs this program again with its arguments and reads the numbers of the
+// first line it prints, in order (words between them are skipped); false if
+// it failed or printed fewer than count numbers.
+bool RunChild(const char* self, const std::string& arguments, double* numbers, int count) {
+    const std::string command = std::string("'") + self + "' " + arguments;
     std::FILE* child = popen(command.c_str(), "r");
     if (child == nullptr) return false;
-    char line[512] = {};
-    const bool read = std::fgets(line, sizeof line, child) != nullptr;
-    const int status = pclose(child);
-    return read && status == 0 && std::sscanf(line, format, a, b, c) == fields;
-}
-
-// The worst frames of MeasureFirstEffects in a child process: the calm frames
-// before the first cast, the five first casts, the five second casts.
-bool RunFirstEffects(const char* self, int waitFrames, double (&worst)[11], int* launched) {
-    const std::string command = std::string("'") + self + "' --first-effects " + std::to_string(waitFrames);
-    std::FILE* child = popen(command.c_str(), "r");
-    if (child == nullptr) return false;
-    char line[512] = {};
+    char line[1024] = {};
     const bool read = std::fgets(line, sizeof line, child) != nullptr;
     const int status = pclose(child);
     if (!read || status != 0) return false;
-    int at = 0;
-    for (double& ms : worst) {
-        int used = 0;
-        if (std::sscanf(line + at, "%lf%n", &ms, &used) != 1) return false;
-        at += used;
+    int found = 0;
+    for (char* at = line; *at != '\0' && found < count;) {
+        char* end = nullptr;
+        const double value = std::strtod(at, &end);
+        if (end != at) {
+            numbers[found++] = value;
+            at = end;
+        } else {
+            ++at;
+        }
     }
-    return std::sscanf(line + at, "%d", launched) == 1;
+    return found == count;
 }
 
-// Processor time of the calling thread so far; for the main thread, since exec.
-double ThreadCpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double RealtimeMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 std::string LoadAverage() {
     std::FILE* file = std::fopen("/proc/loadavg", "r");
@@ -416,11 +475,15 @@ int MeasureSession(int argc, char** argv) {
         const bool changeBefore = game->mapState.changePending == 1;
         const bool fadeBefore = game->transition.active != 0;
         const std::uint64_t allocationsBegin = ThisThreadAllocations;
+        rusage usageBegin{};
+        getrusage(RUSAGE_THREAD, &usageBegin);
         const double cpuBegin = ThreadCpuMilliseconds();
         const Clock::time_point begin = Clock::now();
         RunFrame(*game, frameKeys);
         const double wall = Milliseconds(Clock::now() - begin);
         const double cpu = ThreadCpuMilliseconds() - cpuBegin;
+        rusage usageEnd{};
+        getrusage(RUSAGE_THREAD, &usageEnd);
         const auto allocations = static_cast<long>(ThisThreadAllocations - allocationsBegin);
         if (profiling) profiled.Tell("disable");
         const bool fade = fadeBefore || game->transition.active != 0;
@@ -457,10 +520,27 @@ int MeasureSession(int argc, char** argv) {
         allocatingFrames += allocations > 0 ? 1 : 0;
         sessionAllocations += allocations;
         if (logFrames) {
-            std::fprintf(stderr, "frame %d %s: %.3f ms processor, %.3f ms wall, %ld allocations, room %d\n",
-                         frameNumber, kSessionKindNames[kind], cpu, wall, allocations, game->mapState.mapId);
+            // The machine's part: the main thread's page faults and the times
+            // the scheduler took the processor from it (involuntary switches).
+            std::fprintf(stderr,
+                         "frame %d %s: %.3f ms processor, %.3f ms wall, %ld allocations, room %d, %ld page faults "
+                         "(%ld major), %ld involuntary and %ld voluntary switches, began at %.3f ms\n",
+                         frameNumber, kSessionKindNames[kind], cpu, wall, allocations, game->mapState.mapId,
+                         usageEnd.ru_minflt - usageBegin.ru_minflt, usageEnd.ru_majflt - usageBegin.ru_majflt,
+                         usageEnd.ru_nivcsw - usageBegin.ru_nivcsw, usageEnd.ru_nvcsw - usageBegin.ru_nvcsw,
+                         Milliseconds(begin.time_since_epoch()));
         }
         ++frameNumber;
+        // The pacing sleep belongs between the frames, not in them: its
+        // wake-up here costs the kernel (and the virtual machine under it)
+        // 1-3 ms now and then, counted as the thread's processor time. A frame
+        // whose wall time passes its processor time by more than half a
+        // millisecond slept in PresentFrame until the kit's own due time, so
+        // this sleep wakes just after that time from then on, and the present
+        // finds its frame due.
+        if (wall - cpu > 0.5) {
+            next = begin + std::chrono::microseconds(static_cast<long long>((wall - cpu) * 1000.0) + 100);
+        }
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
     };
@@ -548,8 +628,8 @@ bool RunSession(const char* self) {
     std::printf("  goal 4, frames after start-up that allocate on the main thread: %d of %d (%ld allocations; "
                 "windowed, libX11 makes 3 a frame)   goal 0\n",
                 allocatingFrames, frames, allocations);
-    std::printf("  the rows below: processor time is the main thread's; wall time includes the present and its wait "
-                "for the frame's turn (16.7 ms a frame)\n");
+    std::printf("  the rows below: processor time is the main thread's; wall time includes the present (the pacing "
+                "sleep comes between the frames, outside the figures)\n");
     std::printf("  %-50s %8.1f ms wall  %8.1f ms main thread  %8.1f ms process   goal <= 150 ms processor (%.2f x)\n",
                 "start-up, exec to the first presented frame", startWall, startThread, startProcess,
                 startThread / 150.0);
@@ -579,15 +659,15 @@ bool RunSession(const char* self) {
 std::uint64_t CombatAllocations = 0;
 int CombatAllocatingFrames = 0;
 
-double RunTimedFrame(GameState& game, const std::uint8_t* keys) {
+void RunTimedFrame(GameState& game, const std::uint8_t* keys, FrameTimes* times) {
     const std::uint64_t before = HeapAllocations.load();
-    const Clock::time_point begin = Clock::now();
-    RunFrame(game, keys);
-    const double ms = Milliseconds(Clock::now() - begin);
+    double wall = 0;
+    double cpu = 0;
+    TimeFrame(game, keys, &wall, &cpu);
+    times->Add(wall, cpu);
     const std::uint64_t made = HeapAllocations.load() - before;
     CombatAllocations += made;
     CombatAllocatingFrames += made > 0 ? 1 : 0;
-    return ms;
 }
 
 // How many of the five skills have an effect running.
@@ -605,9 +685,8 @@ int SkillsRunning(const GameState& game) {
 }
 
 // The chess room: idle frames, then the staged battle.
-void BenchChessRoom(GameState& game, std::vector<double>* hunting, std::vector<double>* battle,
-                    std::vector<double>* allSkills, int* mostSkills, std::vector<double>* overload,
-                    double* idleInstanceNs) {
+void BenchChessRoom(GameState& game, FrameTimes* hunting, FrameTimes* battle, FrameTimes* allSkills, int* mostSkills,
+                    FrameTimes* overload, double* idleInstanceNs, double* idleInstanceCpuNs) {
     std::uint8_t keys[256] = {};
     RequestWarp(3, 352, 288);
     for (int frame = 0; frame < 30; ++frame) RunFrame(game, keys);
@@ -617,7 +696,7 @@ void BenchChessRoom(GameState& game, std::vector<double>* hunting, std::vector<d
     for (Enemy& enemy : game.enemies[game.mapState.mapId]) {
         if (enemy.active == 1) enemy.alert = kMaxAlert;
     }
-    for (int frame = 0; frame < 600; ++frame) hunting->push_back(RunTimedFrame(game, keys));
+    for (int frame = 0; frame < 600; ++frame) RunTimedFrame(game, keys, hunting);
 
     for (Skill& skill : game.skills) skill.learned = 1;
     BindHotKey(1, kSkillStorm);
@@ -649,14 +728,13 @@ void BenchChessRoom(GameState& game, std::vector<double>* hunting, std::vector<d
             if (enemy.kind == kKindPawn) enemy.attackRequest[10] = 1;
         }
         game.player.hp = game.player.maxHp;  // the player outlives the battle
-        const double time = RunTimedFrame(game, keys);
-        battle->push_back(time);
+        RunTimedFrame(game, keys, battle);
         const int running = SkillsRunning(game);
         if (running > *mostSkills) {
             *mostSkills = running;
-            allSkills->clear();
+            allSkills->Clear();
         }
-        if (running == *mostSkills) allSkills->push_back(time);
+        if (running == *mostSkills) allSkills->Add(battle->wall.back(), battle->cpu.back());
     }
     // The same frames with every attack of every kind on all nine slots, far
     // more than any room holds: the heaviest the effect tables can draw.
@@ -666,28 +744,31 @@ void BenchChessRoom(GameState& game, std::vector<double>* hunting, std::vector<d
             for (int attack = 5; attack <= 11; ++attack) enemy.attackRequest[attack] = 1;
         }
         game.player.hp = game.player.maxHp;
-        overload->push_back(RunTimedFrame(game, keys));
+        RunTimedFrame(game, keys, overload);
     }
 
     // An idle effect instance, drawn: the two tests of its circle and itself.
     static EffectGroup idle;
     ResetEffectGroup(idle, EffectSide::kEnemy);
     constexpr int kRounds = 2000;
+    const double cpuBegin = ThreadCpuMilliseconds();
     const Clock::time_point begin = Clock::now();
     for (int round = 0; round < kRounds; ++round) DrawEffectGroup(idle, game.effectSheets, GameCamera);
     *idleInstanceNs = Milliseconds(Clock::now() - begin) * 1e6 / (kRounds * 108.0);
+    *idleInstanceCpuNs = (ThreadCpuMilliseconds() - cpuBegin) * 1e6 / (kRounds * 108.0);
 }
 
 struct RoomView {
     int room = -1;
-    std::vector<double> times;
+    FrameTimes times;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--skipped-walk") == 0) return MeasureSkippedWalk();
-    if (argc > 1 && std::strcmp(argv[1], "--sound-start") == 0) return MeasureSoundStart(argc);
+    if (argc > 2 && std::strcmp(argv[1], "--sound-start") == 0) return MeasureStart(true, std::atof(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--headless-start") == 0) return MeasureStart(false, std::atof(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--first-effects") == 0) return MeasureFirstEffects(std::atoi(argv[2]));
     if (argc > 1 && std::strcmp(argv[1], "--session") == 0) return MeasureSession(argc, argv);
     // Only the paced sessions, each in a fresh process: quick to compare builds.
@@ -710,8 +791,6 @@ int main(int argc, char** argv) {
         std::fputs("bench_frame: the kit did not start\n", stderr);
         return 1;
     }
-    const double headlessStart = Milliseconds(Clock::now() - ProgramStart);
-    const double headlessStartCpu = CpuMilliseconds();
     // Pictures prepared in the background from start-up on (the effect
     // sheets) would share the processor with, and allocate during, the walk.
     const double preparedAfter = WaitForPreparedImages();
@@ -719,51 +798,62 @@ int main(int argc, char** argv) {
     if (!StartWalk(&walk)) return 1;
 
     // The walk with pixels, standing still for a while in each room it enters.
-    std::vector<double> steady;
-    std::vector<double> firstLoads;
-    std::vector<double> laterLoads;
+    // Every frame of it is counted in one of four sets: the room changes (the
+    // heavier of each change's two frames, first and later visits), the frames
+    // of the fades, the few frames just after a fade, and the steady frames.
+    FrameTimes steady;
+    FrameTimes firstLoads;
+    FrameTimes laterLoads;
+    FrameTimes fades;
+    FrameTimes afterFades;
     std::vector<RoomView> views;
     std::uint64_t steadyAllocations = 0;
     std::uint64_t worstFrameAllocations = 0;
+    std::uint64_t transitionAllocations = 0;  // in the fades and the frames after them
     int allocatingFrames = 0;
     bool visited[16] = {};
-    double changeWorst = 0;
+    double changeWorstWall = 0;
+    double changeWorstCpu = 0;
     bool changeFirstVisit = false;
     int settle = -1;
     int calmFrames = 0;
     const std::uint8_t idleKeys[256] = {};
     int walkFrames = 0;
-    double walkMs = 0;
-    const auto timeFrame = [&](const std::uint8_t* keys, double* ms, std::uint64_t* allocations) {
+    double walkWall = 0;
+    double walkCpu = 0;
+    const auto timeFrame = [&](const std::uint8_t* keys, double* wall, double* cpu, std::uint64_t* allocations) {
         const std::uint64_t before = HeapAllocations.load();
-        const Clock::time_point begin = Clock::now();
-        RunFrame(*game, keys);
-        *ms = Milliseconds(Clock::now() - begin);
+        TimeFrame(*game, keys, wall, cpu);
         *allocations = HeapAllocations.load() - before;
     };
     while (PrepareReplayFrame(walk, *game)) {
         const int roomBefore = game->mapState.mapId;
         const bool changeBefore = game->mapState.changePending == 1;
         const int transitionBefore = game->transition.active;
-        double ms = 0;
+        double wall = 0;
+        double cpu = 0;
         std::uint64_t allocations = 0;
-        timeFrame(walk.keys, &ms, &allocations);
+        timeFrame(walk.keys, &wall, &cpu, &allocations);
         ++walkFrames;
-        walkMs += ms;
+        walkWall += wall;
+        walkCpu += cpu;
         const int room = game->mapState.mapId;
         // A room change takes two frames: the one that switches the room, and
         // the one that loads its map and draws it for the first time. The
         // heavier of the two counts, as a first or a later visit of the room.
         if (room != roomBefore) {
-            changeWorst = ms;
+            changeWorstWall = wall;
+            changeWorstCpu = cpu;
             changeFirstVisit = !visited[room & 15];
         }
         if (room != roomBefore || (changeBefore && game->mapState.changePending == 0)) {
-            changeWorst = std::max(changeWorst, ms);
+            changeWorstWall = std::max(changeWorstWall, wall);
+            changeWorstCpu = std::max(changeWorstCpu, cpu);
             if (game->mapState.changePending == 0) {
-                (changeFirstVisit ? firstLoads : laterLoads).push_back(changeWorst);
+                (changeFirstVisit ? firstLoads : laterLoads).Add(changeWorstWall, changeWorstCpu);
                 changeFirstVisit = false;
-                changeWorst = 0;
+                changeWorstWall = 0;
+                changeWorstCpu = 0;
             }
             visited[room & 15] = true;
             settle = kSettleFrames;
@@ -775,8 +865,12 @@ int main(int argc, char** argv) {
         const bool calm = !changeBefore && game->mapState.changePending == 0 && GameMode == kGameModePlaying &&
                           transitionBefore == 0 && game->transition.active == 0;
         calmFrames = calm ? calmFrames + 1 : 0;
-        if (calmFrames <= kCalmBeforeSteady) continue;
-        steady.push_back(ms);
+        if (calmFrames <= kCalmBeforeSteady) {
+            (calm ? afterFades : fades).Add(wall, cpu);
+            transitionAllocations += allocations;
+            continue;
+        }
+        steady.Add(wall, cpu);
         steadyAllocations += allocations;
         if (allocations > 0) ++allocatingFrames;
         worstFrameAllocations = std::max(worstFrameAllocations, allocations);
@@ -791,8 +885,8 @@ int main(int argc, char** argv) {
             RoomView view;
             view.room = room;
             for (int frame = 0; frame < kViewFrames; ++frame) {
-                timeFrame(idleKeys, &ms, &allocations);
-                view.times.push_back(ms);
+                timeFrame(idleKeys, &wall, &cpu, &allocations);
+                view.times.Add(wall, cpu);
             }
             views.push_back(view);
         }
@@ -800,149 +894,165 @@ int main(int argc, char** argv) {
     // Combat in the chess room, after the walk: the pieces hunting, then the
     // busiest battle that can be staged (every skill and the pieces' attacks),
     // then every attack of every kind on all nine slots.
-    std::vector<double> hunting;
-    std::vector<double> battle;
-    std::vector<double> allSkills;
-    std::vector<double> overload;
+    FrameTimes hunting;
+    FrameTimes battle;
+    FrameTimes allSkills;
+    FrameTimes overload;
     double idleInstanceNs = 0;
+    double idleInstanceCpuNs = 0;
     int mostSkills = 0;
     const int walkEndRoom = game->mapState.mapId;
     const int walkEndX = game->player.x;
     const int walkEndY = game->player.y;
     // Twice: the first time shows every effect for the first time (decoding its
     // sheet); the second is the battle as it plays once each has been seen.
-    BenchChessRoom(*game, &hunting, &battle, &allSkills, &mostSkills, &overload, &idleInstanceNs);
-    const Summary firstBattle = Summarise(battle);
-    const Summary firstOverload = Summarise(overload);
+    BenchChessRoom(*game, &hunting, &battle, &allSkills, &mostSkills, &overload, &idleInstanceNs, &idleInstanceCpuNs);
+    const FrameTimes firstBattle = battle;
+    const FrameTimes firstOverload = overload;
     const std::uint64_t firstAllocations = CombatAllocations;
     const int firstAllocatingFrames = CombatAllocatingFrames;
-    hunting.clear();
-    battle.clear();
-    allSkills.clear();
-    overload.clear();
+    hunting.Clear();
+    battle.Clear();
+    allSkills.Clear();
+    overload.Clear();
     mostSkills = 0;
     CombatAllocations = 0;
     CombatAllocatingFrames = 0;
-    BenchChessRoom(*game, &hunting, &battle, &allSkills, &mostSkills, &overload, &idleInstanceNs);
+    BenchChessRoom(*game, &hunting, &battle, &allSkills, &mostSkills, &overload, &idleInstanceNs, &idleInstanceCpuNs);
     const long headlessPeak = PeakMemoryKib();
     EndKit();
 
-    double skippedFrames = 0;
-    double skippedSeconds = 0;
-    double skippedPeak = 0;
-    const bool skippedRan =
-        RunChild(argv[0], "--skipped-walk", "frames %lf seconds %lf peak %lf", 3, &skippedFrames, &skippedSeconds,
-                 &skippedPeak);
-    double soundStart = 0;
-    double soundStartCpu = 0;
-    double soundPeak = 0;
-    const bool soundRan =
-        RunChild(argv[0], "--sound-start", "startup %lf cpu %lf peak %lf", 3, &soundStart, &soundStartCpu, &soundPeak);
+    // frames, seconds, processor seconds, peak, failures
+    double skipped[5] = {};
+    const bool skippedRan = RunChild(argv[0], "--skipped-walk", skipped, 5);
+    // Start-up from exec: wall, main thread, process, peak.
+    const auto spawnedNow = [] { return " " + std::to_string(static_cast<long long>(RealtimeMilliseconds())); };
+    double headless[4] = {};
+    const bool headlessRan = RunChild(argv[0], "--headless-start" + spawnedNow(), headless, 4);
+    double sound[4] = {};
+    const bool soundRan = RunChild(argv[0], "--sound-start" + spawnedNow(), sound, 4);
 
-    // The first appearance of effects, cold, as a player meets them.
-    double afterWait[11] = {};
-    double atOnce[11] = {};
-    int castsAfterWait = 0;
-    int castsAtOnce = 0;
-    const bool firstAfterWait = RunFirstEffects(argv[0], 120, afterWait, &castsAfterWait);
-    const bool firstAtOnce = RunFirstEffects(argv[0], 0, atOnce, &castsAtOnce);
+    // The first appearance of effects, cold, as a player meets them: the
+    // worst frames in wall time (11), in processor time (11), casts launched.
+    double afterWait[23] = {};
+    double atOnce[23] = {};
+    const bool firstAfterWait = RunChild(argv[0], "--first-effects 120", afterWait, 23);
+    const bool firstAtOnce = RunChild(argv[0], "--first-effects 0", atOnce, 23);
 
     std::printf("frame budget: %.1f ms (60 frames a second); percentages are of that\n\n", kFrameMs);
     if (!RunSession(argv[0])) std::puts("the paced session failed");
-    std::puts("");
-    std::printf("%-52s %9.1f ms  (processor %.1f ms)   goal <= 300 ms\n", "start-up to the first frame, headless",
-                headlessStart, headlessStartCpu);
+    std::puts("\nframes back to back, headless (the dummy video driver): each row gives wall time, then the main\n"
+              "thread's processor time (which leaves out the time spent waiting for the processor on a shared\n"
+              "machine) and its share of a frame; goals are judged on processor time.");
+    std::printf("%-58s %11s %11s %7s\n", "", "wall", "processor", "share");
+    const auto startRow = [](const char* what, double wall, double thread, double process) {
+        std::printf("%-58s %8.1f ms %8.1f ms          goal <= 150 ms (%.2f x); all threads %.1f ms\n", what, wall,
+                    thread, thread / 150.0, process);
+    };
+    if (headlessRan) {
+        startRow("start-up, exec to the first frame, headless", headless[0], headless[1], headless[2]);
+    } else {
+        std::puts("start-up headless: the measuring process failed");
+    }
     if (soundRan) {
-        std::printf("%-52s %9.1f ms  (processor %.1f ms)   goal <= 300 ms\n",
-                    "start-up to the first frame, with a sound device", soundStart, soundStartCpu);
+        startRow("start-up, exec to the first frame, with a sound device", sound[0], sound[1], sound[2]);
     } else {
         std::puts("start-up with a sound device: the measuring process failed");
     }
 
-    std::puts("\nwhole playing frame, standing in each room (median, p99):");
+    std::puts("\nwhole playing frame, standing in each room, wall (processor) in ms:");
     const RoomView* busiest = nullptr;
     for (const RoomView& view : views) {
-        const Summary s = Summarise(view.times);
-        std::printf("  room %-2d  median %7.3f ms (%5.1f %%)  p99 %7.3f ms  worst %7.3f ms\n", view.room, s.median,
-                    100.0 * s.median / kFrameMs, s.p99, s.worst);
-        if (busiest == nullptr || s.median > Summarise(busiest->times).median) busiest = &view;
+        const Summary wall = Summarise(view.times.wall);
+        const Summary cpu = Summarise(view.times.cpu);
+        std::printf("  room %-2d (%zu frames)  median %6.3f (%6.3f)  p99 %6.3f (%6.3f)  worst %6.3f (%6.3f)\n",
+                    view.room, view.times.Count(), wall.median, cpu.median, wall.p99, cpu.p99, wall.worst,
+                    cpu.worst);
+        if (busiest == nullptr || cpu.median > Summarise(busiest->times.cpu).median) busiest = &view;
     }
     if (busiest != nullptr) {
-        char label[64];
+        char label[80];
         std::snprintf(label, sizeof label, "whole playing frame, busiest view (room %d), median", busiest->room);
-        PrintRow(label, Summarise(busiest->times).median, "<= 1 ms");
+        PrintRow(label, Summarise(busiest->times.wall).median, Summarise(busiest->times.cpu).median, 1);
     }
-    const Summary walkSteady = Summarise(steady);
-    PrintRow("steady frames of the walk, median", walkSteady.median, "<= 1 ms");
-    PrintRow("steady frames of the walk, p99", walkSteady.p99, "");
-
-    const Summary first = Summarise(firstLoads);
-    const Summary later = Summarise(laterLoads);
-    PrintRow("room change frame, first visit, worst", first.worst, "<= 4 ms");
-    PrintRow("room change frame, first visit, mean", first.mean, "");
-    PrintRow("room change frame, later visits, worst", later.worst, "<= 4 ms");
-
-    std::printf("%-52s %9.0f frames/s  (%.0fx real time, %d frames)\n", "replay with pixels (every frame drawn)",
-                walkMs > 0 ? 1000.0 * walkFrames / walkMs : 0, walkMs > 0 ? 1000.0 * walkFrames / walkMs / 60.0 : 0,
-                walkFrames);
-    if (skippedRan && skippedSeconds > 0) {
-        std::printf("%-52s %9.0f frames/s  (%.0fx real time)   goal >= 6000 frames/s%s\n",
-                    "headless replay speed (the castle walk)", skippedFrames / skippedSeconds,
-                    skippedFrames / skippedSeconds / 60.0,
+    std::printf("\nthe castle walk with every frame drawn, %d frames, each counted once below:\n", walkFrames);
+    PrintFrameRows("steady frames", steady, "frames", 1, 0);
+    PrintFrameRows("frames of a fade, out and in", fades, "frames", 0, 4);
+    char afterLabel[64];
+    std::snprintf(afterLabel, sizeof afterLabel, "the %d frames after each fade", kCalmBeforeSteady);
+    PrintFrameRows(afterLabel, afterFades, "frames", 0, 4);
+    PrintFrameRows("room changes, first visit", firstLoads, "changes", 0, 4);
+    PrintFrameRows("room changes, later visits", laterLoads, "changes", 0, 4);
+    std::printf("  (a room change's figure is the heavier of its two frames)\n");
+    std::printf("%-58s %8.0f /s  %8.0f /s           (%.0fx real time)\n",
+                "replay with pixels (every frame drawn), frames a second", walkWall > 0 ? 1000.0 * walkFrames / walkWall : 0,
+                walkCpu > 0 ? 1000.0 * walkFrames / walkCpu : 0, walkWall > 0 ? 1000.0 * walkFrames / walkWall / 60.0 : 0);
+    if (skippedRan && skipped[1] > 0 && skipped[2] > 0) {
+        std::printf("%-58s %8.0f /s  %8.0f /s           goal >= 6000 frames/s (%.2f x)%s\n",
+                    "headless replay (the castle walk), frames a second", skipped[0] / skipped[1],
+                    skipped[0] / skipped[2], 6000.0 / (skipped[0] / skipped[2]),
                     SetPixelsSkipped != nullptr ? "" : "  (this build draws every frame)");
     }
+    std::printf("%-58s %llu in %zu steady frames (allocating: %d frames, at most %llu in one)   goal 0\n",
+                "heap allocations, the walk", static_cast<unsigned long long>(steadyAllocations),
+                steady.Count(), allocatingFrames, static_cast<unsigned long long>(worstFrameAllocations));
+    std::printf("%-58s %llu in the %zu frames of fades and after them\n", "",
+                static_cast<unsigned long long>(transitionAllocations), fades.Count() + afterFades.Count());
 
     // This process draws every frame and prepares pictures as the window does,
     // with no sound: the window's goal. Headless runs are replays, which skip pixels.
-    std::printf("%-52s %9.1f MiB   goal <= 150 MiB, as a window\n", "peak memory, every frame drawn (walk and combat)",
+    std::puts("");
+    std::printf("%-58s %8.1f MiB   goal <= 150 MiB, as a window\n", "peak memory, every frame drawn (walk and combat)",
                 headlessPeak / 1024.0);
     if (skippedRan) {
-        std::printf("%-52s %9.1f MiB   goal <= 100 MiB\n", "peak memory, headless replay", skippedPeak / 1024.0);
+        std::printf("%-58s %8.1f MiB   goal <= 100 MiB\n", "peak memory, headless replay", skipped[3] / 1024.0);
     }
-    if (soundRan) std::printf("%-52s %9.1f MiB   goal <= 150 MiB\n", "peak memory with a sound device", soundPeak / 1024.0);
+    if (soundRan) {
+        std::printf("%-58s %8.1f MiB   goal <= 80 MiB (the paced session's peak above is the whole session's)\n",
+                    "peak memory with a sound device, start-up and 2 s", sound[3] / 1024.0);
+    }
 
-    std::printf("%-52s %9llu in %zu frames (%d frames allocate, at most %llu in one)   goal 0\n",
-                "heap allocations in steady frames of the walk", static_cast<unsigned long long>(steadyAllocations),
-                steady.size(), allocatingFrames, static_cast<unsigned long long>(worstFrameAllocations));
-    std::printf("\ncombat in the chess room, each effect seen once before (median, p99):\n");
-    const auto combatRow = [](const char* what, const std::vector<double>& times, const char* goal) {
-        const Summary s = Summarise(times);
-        std::printf("  %-40s %5zu frames  median %7.3f ms (%5.1f %%)  p99 %7.3f ms   goal %s\n", what, s.count,
-                    s.median, 100.0 * s.median / kFrameMs, s.p99, goal);
+    std::printf("\ncombat in the chess room, each effect seen once before, wall (processor) in ms:\n");
+    const auto combatRow = [](const char* what, const FrameTimes& times, const char* goal) {
+        const Summary wall = Summarise(times.wall);
+        const Summary cpu = Summarise(times.cpu);
+        std::printf("  %-38s %4zu frames  median %6.3f (%6.3f)  p99 %6.3f (%6.3f)  worst %6.3f (%6.3f)  %s\n", what,
+                    times.Count(), wall.median, cpu.median, wall.p99, cpu.p99, wall.worst, cpu.worst, goal);
     };
-    combatRow("nine pieces hunting", hunting, "<= 1 ms");
-    combatRow("every skill and the pieces' attacks", battle, "<= 2 ms");
+    combatRow("nine pieces hunting", hunting, "goal: median <= 1 ms");
+    combatRow("every skill and the pieces' attacks", battle, "goal: median <= 2 ms");
     char mostLabel[64];
     std::snprintf(mostLabel, sizeof mostLabel, "  ... while %d of the five skills run", mostSkills);
-    combatRow(mostLabel, allSkills, "<= 2 ms");
+    combatRow(mostLabel, allSkills, "goal: median <= 2 ms");
     combatRow("all seven attacks on every slot", overload, "");
-    std::printf("  %-40s %llu in %d frames   goal 0\n", "heap allocations in these frames",
+    std::printf("  %-38s %llu in %d frames   goal 0\n", "heap allocations in these frames",
                 static_cast<unsigned long long>(CombatAllocations), CombatAllocatingFrames);
     std::printf("  the first time (the first sight of each effect and piece):\n");
-    std::printf("  %-40s        median %7.3f ms            p99 %7.3f ms   worst %7.3f ms\n",
-                "every skill and the pieces' attacks", firstBattle.median, firstBattle.p99, firstBattle.worst);
-    std::printf("  %-40s        median %7.3f ms            p99 %7.3f ms   worst %7.3f ms\n",
-                "all seven attacks on every slot", firstOverload.median, firstOverload.p99, firstOverload.worst);
-    std::printf("  %-40s %llu in %d frames\n", "heap allocations the first time",
+    combatRow("every skill and the pieces' attacks", firstBattle, "");
+    combatRow("all seven attacks on every slot", firstOverload, "");
+    std::printf("  %-38s %llu in %d frames\n", "heap allocations the first time",
                 static_cast<unsigned long long>(firstAllocations), firstAllocatingFrames);
-    std::printf("  an idle effect instance drawn: %.2f ns (1080 a frame: %.4f ms)\n", idleInstanceNs,
-                idleInstanceNs * 1080 / 1e6);
-    std::puts("\nfirst appearance of effects (a cold start, frames paced at 60 a second), worst frame in ms:");
-    std::puts("                                            fire  flame  darkness  storm    ice");
-    const auto firstRows = [](const char* when, bool ran, const double (&worst)[11], int launched) {
+    std::printf("  an idle effect instance drawn: %.2f ns (%.2f ns processor; 1080 a frame: %.4f ms)\n", idleInstanceNs,
+                idleInstanceCpuNs, idleInstanceCpuNs * 1080 / 1e6);
+
+    std::puts("\nfirst appearance of effects (a cold start, frames paced at 60 a second, the entrance hall after\n"
+              "the opening), worst frame, wall (processor) in ms:");
+    std::puts("                                          fire           flame          darkness       storm          ice");
+    const auto firstRows = [](const char* when, bool ran, const double (&worst)[23]) {
         if (!ran) {
             std::printf("  %s: the measuring process failed\n", when);
             return;
         }
-        std::printf("  %s, calm frames before: %.2f; %d of 10 casts launched\n", when, worst[0], launched);
+        std::printf("  %s: the title and the hall before the casts %.2f (%.2f); %.0f of 10 casts launched\n", when, worst[0],
+                    worst[11], worst[22]);
         for (int round = 0; round < 2; ++round) {
             std::printf("    %-36s", round == 0 ? "first cast (first appearance)" : "second cast of each");
-            for (int i = 0; i < 5; ++i) std::printf(" %6.2f", worst[1 + round * 5 + i]);
+            for (int i = 1 + round * 5; i <= 5 + round * 5; ++i) std::printf(" %5.2f (%5.2f)", worst[i], worst[11 + i]);
             std::puts("");
         }
     };
-    firstRows("after 2 s on the first screen", firstAfterWait, afterWait, castsAfterWait);
-    firstRows("at once on the first screen", firstAtOnce, atOnce, castsAtOnce);
+    firstRows("after 2 s in the hall", firstAfterWait, afterWait);
+    firstRows("at once in the hall", firstAtOnce, atOnce);
     if (preparedAfter >= 1) {
         std::printf("  every prepared picture ready %.0f ms after start-up (frames presented meanwhile)\n",
                     preparedAfter);
