@@ -466,6 +466,13 @@ int MeasureSession(int argc, char** argv) {
     bool fighting = false;
     int histogram[kHistogramBins] = {};
     Clock::time_point next = Clock::now();
+    // When the frame about to run should begin: the end of the pacing sleep,
+    // or of the frame before when that ran past it. A frame that begins much
+    // later waited for the machine (the process not run at all), which also
+    // shows in the frames around it; such a run's tails are not the game's.
+    Clock::time_point due = next;
+    int lateFrames = 0;  // begun over half a frame late
+    double latestStart = 0;
     const ProfiledFrames profiled = ProfiledFramesFromEnvironment();
     const bool logFrames = std::getenv("BENCH_FRAME_LOG") != nullptr;
     const auto frame = [&](const std::uint8_t* frameKeys) {
@@ -482,6 +489,9 @@ int MeasureSession(int argc, char** argv) {
         RunFrame(*game, frameKeys);
         const double wall = Milliseconds(Clock::now() - begin);
         const double cpu = ThreadCpuMilliseconds() - cpuBegin;
+        const double late = Milliseconds(begin - due);
+        lateFrames += late > kFrameMs / 2 ? 1 : 0;
+        latestStart = std::max(latestStart, late);
         rusage usageEnd{};
         getrusage(RUSAGE_THREAD, &usageEnd);
         const auto allocations = static_cast<long>(ThisThreadAllocations - allocationsBegin);
@@ -524,11 +534,11 @@ int MeasureSession(int argc, char** argv) {
             // the scheduler took the processor from it (involuntary switches).
             std::fprintf(stderr,
                          "frame %d %s: %.3f ms processor, %.3f ms wall, %ld allocations, room %d, %ld page faults "
-                         "(%ld major), %ld involuntary and %ld voluntary switches, began at %.3f ms\n",
+                         "(%ld major), %ld involuntary and %ld voluntary switches, began at %.3f ms (%.3f ms late)\n",
                          frameNumber, kSessionKindNames[kind], cpu, wall, allocations, game->mapState.mapId,
                          usageEnd.ru_minflt - usageBegin.ru_minflt, usageEnd.ru_majflt - usageBegin.ru_majflt,
                          usageEnd.ru_nivcsw - usageBegin.ru_nivcsw, usageEnd.ru_nvcsw - usageBegin.ru_nvcsw,
-                         Milliseconds(begin.time_since_epoch()));
+                         Milliseconds(begin.time_since_epoch()), late);
         }
         ++frameNumber;
         // The pacing sleep belongs between the frames, not in them: its
@@ -542,6 +552,7 @@ int MeasureSession(int argc, char** argv) {
             next = begin + std::chrono::microseconds(static_cast<long long>((wall - cpu) * 1000.0) + 100);
         }
         next += std::chrono::microseconds(16667);
+        due = std::max(next, Clock::now());
         std::this_thread::sleep_until(next);
     };
     for (int i = 0; i < 60; ++i) frame(keys);
@@ -566,6 +577,7 @@ int MeasureSession(int argc, char** argv) {
     std::printf("histogram");
     for (const int count : histogram) std::printf(" %d", count);
     std::printf(" driver %s\n", std::getenv("SDL_VIDEODRIVER"));
+    std::printf("late %d %.3f\n", lateFrames, latestStart);
     return walk.failures == 0 && fight.failures == 0 ? 0 : 1;
 }
 
@@ -609,6 +621,11 @@ bool RunSession(const char* self) {
         }
         std::sscanf(at, " driver %31s", driver);
     }
+    int lateFrames = 0;
+    double latestStart = 0;
+    if (read && std::fgets(line, sizeof line, child) != nullptr) {
+        std::sscanf(line, "late %d %lf", &lateFrames, &latestStart);
+    }
     const int status = pclose(child);
     if (!read) return false;
     std::printf("a paced session with a sound device (dummy audio, %s video), load average %s%s:\n", driver,
@@ -642,6 +659,8 @@ bool RunSession(const char* self) {
                     kinds[k].worstRoom, kinds[k].worstAllocations, kinds[k].frames, kinds[k].worstCpu / 4.0);
     }
     std::printf("  %-50s %d of %d   goal 0\n", "frames over 4 ms of main-thread processor time", over, frames);
+    std::printf("  %-50s %d, the latest by %.1f ms (the machine held the process; 0 on a quiet one)\n",
+                "frames begun over half a frame late", lateFrames, latestStart);
     std::printf("  frames by main-thread processor time:");
     for (int bin = 0; bin < kHistogramBins; ++bin) {
         if (bin < kHistogramBins - 1) {
