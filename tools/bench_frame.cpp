@@ -360,7 +360,6 @@ bool RunChild(const char* self, const std::string& arguments, double* numbers, i
     return found == count;
 }
 
-
 std::string LoadAverage() {
     std::FILE* file = std::fopen("/proc/loadavg", "r");
     if (file == nullptr) return "?";
