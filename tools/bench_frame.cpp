@@ -682,10 +682,10 @@ void RunTimedFrame(GameState& game, const std::uint8_t* keys, FrameTimes* times)
     double wall = 0;
     double cpu = 0;
     TimeFrame(game, keys, &wall, &cpu);
-    times->Add(wall, cpu);
     const std::uint64_t made = HeapAllocations.load() - before;
     CombatAllocations += made;
     CombatAllocatingFrames += made > 0 ? 1 : 0;
+    times->Add(wall, cpu);  // after the count: the lists grow on the heap
 }
 
 // How many of the five skills have an effect running.
@@ -702,19 +702,30 @@ int SkillsRunning(const GameState& game) {
            (runs(5) ? 1 : 0);
 }
 
-// The chess room: idle frames, then the staged battle.
-void BenchChessRoom(GameState& game, FrameTimes* hunting, FrameTimes* battle, FrameTimes* allSkills, int* mostSkills,
-                    FrameTimes* overload, double* idleInstanceNs, double* idleInstanceCpuNs) {
+// The chess room's figures.
+struct ChessRoomTimes {
+    FrameTimes arrival;    // the warp into the room: its room change and fade
+    FrameTimes hunting;    // the nine pieces hunting
+    FrameTimes battle;     // every skill and the pieces' attacks
+    FrameTimes allSkills;  // those of the battle's frames while the most skills run
+    int mostSkills = 0;
+    FrameTimes overload;   // every attack of every kind on all nine slots
+    double idleInstanceNs = 0;
+    double idleInstanceCpuNs = 0;
+};
+
+// The chess room: the arrival, idle frames, then the staged battle.
+void BenchChessRoom(GameState& game, ChessRoomTimes* times) {
     std::uint8_t keys[256] = {};
     RequestWarp(3, 352, 288);
-    for (int frame = 0; frame < 30; ++frame) RunFrame(game, keys);
+    for (int frame = 0; frame < 30; ++frame) RunTimedFrame(game, keys, &times->arrival);
     // The nine pieces all hunting; the player cannot die, so every frame is a full one.
     game.player.maxHp = 1 << 30;
     game.player.hp = 1 << 30;
     for (Enemy& enemy : game.enemies[game.mapState.mapId]) {
         if (enemy.active == 1) enemy.alert = kMaxAlert;
     }
-    for (int frame = 0; frame < 600; ++frame) RunTimedFrame(game, keys, hunting);
+    for (int frame = 0; frame < 600; ++frame) RunTimedFrame(game, keys, &times->hunting);
 
     for (Skill& skill : game.skills) skill.learned = 1;
     BindHotKey(1, kSkillStorm);
@@ -746,13 +757,13 @@ void BenchChessRoom(GameState& game, FrameTimes* hunting, FrameTimes* battle, Fr
             if (enemy.kind == kKindPawn) enemy.attackRequest[10] = 1;
         }
         game.player.hp = game.player.maxHp;  // the player outlives the battle
-        RunTimedFrame(game, keys, battle);
+        RunTimedFrame(game, keys, &times->battle);
         const int running = SkillsRunning(game);
-        if (running > *mostSkills) {
-            *mostSkills = running;
-            allSkills->Clear();
+        if (running > times->mostSkills) {
+            times->mostSkills = running;
+            times->allSkills.Clear();
         }
-        if (running == *mostSkills) allSkills->Add(battle->wall.back(), battle->cpu.back());
+        if (running == times->mostSkills) times->allSkills.Add(times->battle.wall.back(), times->battle.cpu.back());
     }
     // The same frames with every attack of every kind on all nine slots, far
     // more than any room holds: the heaviest the effect tables can draw.
@@ -762,7 +773,7 @@ void BenchChessRoom(GameState& game, FrameTimes* hunting, FrameTimes* battle, Fr
             for (int attack = 5; attack <= 11; ++attack) enemy.attackRequest[attack] = 1;
         }
         game.player.hp = game.player.maxHp;
-        RunTimedFrame(game, keys, overload);
+        RunTimedFrame(game, keys, &times->overload);
     }
 
     // An idle effect instance, drawn: the two tests of its circle and itself.
@@ -772,8 +783,8 @@ void BenchChessRoom(GameState& game, FrameTimes* hunting, FrameTimes* battle, Fr
     const double cpuBegin = ThreadCpuMilliseconds();
     const Clock::time_point begin = Clock::now();
     for (int round = 0; round < kRounds; ++round) DrawEffectGroup(idle, game.effectSheets, GameCamera);
-    *idleInstanceNs = Milliseconds(Clock::now() - begin) * 1e6 / (kRounds * 108.0);
-    *idleInstanceCpuNs = (ThreadCpuMilliseconds() - cpuBegin) * 1e6 / (kRounds * 108.0);
+    times->idleInstanceNs = Milliseconds(Clock::now() - begin) * 1e6 / (kRounds * 108.0);
+    times->idleInstanceCpuNs = (ThreadCpuMilliseconds() - cpuBegin) * 1e6 / (kRounds * 108.0);
 }
 
 struct RoomView {
@@ -912,31 +923,19 @@ int main(int argc, char** argv) {
     // Combat in the chess room, after the walk: the pieces hunting, then the
     // busiest battle that can be staged (every skill and the pieces' attacks),
     // then every attack of every kind on all nine slots.
-    FrameTimes hunting;
-    FrameTimes battle;
-    FrameTimes allSkills;
-    FrameTimes overload;
-    double idleInstanceNs = 0;
-    double idleInstanceCpuNs = 0;
-    int mostSkills = 0;
     const int walkEndRoom = game->mapState.mapId;
     const int walkEndX = game->player.x;
     const int walkEndY = game->player.y;
     // Twice: the first time shows every effect for the first time (decoding its
     // sheet); the second is the battle as it plays once each has been seen.
-    BenchChessRoom(*game, &hunting, &battle, &allSkills, &mostSkills, &overload, &idleInstanceNs, &idleInstanceCpuNs);
-    const FrameTimes firstBattle = battle;
-    const FrameTimes firstOverload = overload;
+    ChessRoomTimes first;
+    BenchChessRoom(*game, &first);
     const std::uint64_t firstAllocations = CombatAllocations;
     const int firstAllocatingFrames = CombatAllocatingFrames;
-    hunting.Clear();
-    battle.Clear();
-    allSkills.Clear();
-    overload.Clear();
-    mostSkills = 0;
     CombatAllocations = 0;
     CombatAllocatingFrames = 0;
-    BenchChessRoom(*game, &hunting, &battle, &allSkills, &mostSkills, &overload, &idleInstanceNs, &idleInstanceCpuNs);
+    ChessRoomTimes chess;
+    BenchChessRoom(*game, &chess);
     const long headlessPeak = PeakMemoryKib();
     EndKit();
 
@@ -1037,21 +1036,23 @@ int main(int argc, char** argv) {
         std::printf("  %-38s %4zu frames  median %6.3f (%6.3f)  p99 %6.3f (%6.3f)  worst %6.3f (%6.3f)  %s\n", what,
                     times.Count(), wall.median, cpu.median, wall.p99, cpu.p99, wall.worst, cpu.worst, goal);
     };
-    combatRow("nine pieces hunting", hunting, "goal: median <= 1 ms");
-    combatRow("every skill and the pieces' attacks", battle, "goal: median <= 2 ms");
+    combatRow("the warp in (its room change and fade)", chess.arrival, "");
+    combatRow("nine pieces hunting", chess.hunting, "goal: median <= 1 ms");
+    combatRow("every skill and the pieces' attacks", chess.battle, "goal: median <= 2 ms");
     char mostLabel[64];
-    std::snprintf(mostLabel, sizeof mostLabel, "  ... while %d of the five skills run", mostSkills);
-    combatRow(mostLabel, allSkills, "goal: median <= 2 ms");
-    combatRow("all seven attacks on every slot", overload, "");
+    std::snprintf(mostLabel, sizeof mostLabel, "  ... while %d of the five skills run", chess.mostSkills);
+    combatRow(mostLabel, chess.allSkills, "goal: median <= 2 ms");
+    combatRow("all seven attacks on every slot", chess.overload, "");
     std::printf("  %-38s %llu in %d frames   goal 0\n", "heap allocations in these frames",
                 static_cast<unsigned long long>(CombatAllocations), CombatAllocatingFrames);
     std::printf("  the first time (the first sight of each effect and piece):\n");
-    combatRow("every skill and the pieces' attacks", firstBattle, "");
-    combatRow("all seven attacks on every slot", firstOverload, "");
+    combatRow("the warp in (its room change and fade)", first.arrival, "");
+    combatRow("every skill and the pieces' attacks", first.battle, "");
+    combatRow("all seven attacks on every slot", first.overload, "");
     std::printf("  %-38s %llu in %d frames\n", "heap allocations the first time",
                 static_cast<unsigned long long>(firstAllocations), firstAllocatingFrames);
-    std::printf("  an idle effect instance drawn: %.2f ns (%.2f ns processor; 1080 a frame: %.4f ms)\n", idleInstanceNs,
-                idleInstanceCpuNs, idleInstanceCpuNs * 1080 / 1e6);
+    std::printf("  an idle effect instance drawn: %.2f ns (%.2f ns processor; 1080 a frame: %.4f ms)\n",
+                chess.idleInstanceNs, chess.idleInstanceCpuNs, chess.idleInstanceCpuNs * 1080 / 1e6);
 
     std::puts("\nfirst appearance of effects (a cold start, frames paced at 60 a second, the entrance hall after\n"
               "the opening), worst frame, wall (processor) in ms:");
