@@ -700,6 +700,11 @@ bool QueueGlyphs(int id, std::uint32_t rgb, const char* shiftJis, bool fromFile)
     return true;
 }
 
+void DropGlyphRequests() {
+    std::lock_guard<std::mutex> hold(RequestLock);
+    if (!ThreadBegun) RequestCount = 0;
+}
+
 void TakePreparedGlyphs() {
     TakeFinishedGlyphs();
     TakeFinishedPlaces();

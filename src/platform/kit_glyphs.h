@@ -44,6 +44,9 @@ void RegisterGlyphFont(int id, const char* path, int size, int style, int hintin
 // the thread), or of the file at that path when fromFile, in the font and
 // colour. False when the table of requests is full or the text too long.
 bool QueueGlyphs(int id, std::uint32_t rgb, const char* shiftJis, bool fromFile);
+// Forgets the requests, while the thread has not begun (a check that the
+// first of them alone serve the first frames asks for those again).
+void DropGlyphRequests();
 // Starts the thread on the requests (once a frame has been shown) and takes the
 // glyphs it has finished into the table: called when a frame is presented.
 void TakePreparedGlyphs();

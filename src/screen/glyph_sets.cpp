@@ -6,15 +6,22 @@
 
 namespace {
 
-// The five script files: every message, choice, name, book page and the ending roll.
-constexpr const char* kScripts[] = {"data/text/event.txt", "data/text/npc.txt", "data/text/gimmick.txt",
-                                    "data/text/book.txt", "data/text/endroll.txt"};
+// The script files after the events' (which hold the opening scene): the book
+// pages (the opening's letter among them), the characters', the castle's
+// objects' and the ending roll.
+constexpr const char* kLaterScripts[] = {"data/text/book.txt", "data/text/npc.txt", "data/text/gimmick.txt",
+                                         "data/text/endroll.txt"};
 constexpr int kMessageFont = 6;   // message rows, choices, book pages, the menu's lists
 constexpr int kNameFont = 7;      // the speaker's name, the ending's rows, skill names
 constexpr int kHeadingFont = 10;  // the ending's headings
 constexpr int kPowerFont = 5;     // a skill's power line, in gold
 constexpr int kDescriptionFont = 9;
 constexpr int kStatusFont = 8;
+constexpr int kTitleFont = 3;        // the title's words
+constexpr int kKeyFont = 0;          // hot-key letters, item counts
+constexpr int kLabelFont = 1;        // "Status", "HotKey"
+constexpr int kMenuFont = 2;         // the menu's main page
+constexpr int kMenuHeadingFont = 11;  // the menu pages' headings
 
 // The characters of the interface's own double-byte texts (menus, hints, the
 // save page, the status panel, room, skill and item names and descriptions),
@@ -42,16 +49,27 @@ void PrepareAscii(const FontSlot& font, KitColor colour) {
 
 }  // namespace
 
-void PrepareGameGlyphs(const FontSlot (&fonts)[kFontCount]) {
+// In the order a player can first need them, so that under load the thread
+// has the earliest frames' glyphs before it reaches the rest.
+void PrepareSoonGlyphs(const FontSlot (&fonts)[kFontCount]) {
     const KitColor white = MakeColor(255, 255, 255);
     const KitColor black = MakeColor(0, 0, 0);
-    // What a player reads first comes first: the scripts' messages and names.
-    for (const char* script : kScripts) {
-        PrepareFileGlyphs(script, white, fonts[kMessageFont].handle, black);
-        PrepareFileGlyphs(script, white, fonts[kNameFont].handle, black);
+    // The title's three words.
+    PrepareAscii(fonts[kTitleFont], white);
+    // A new game's first frame: the status panel ("HP" and a full-width
+    // space), the hot-key panel's letters and the potion's count.
+    PrepareAscii(fonts[kStatusFont], white);
+    PrepareTextGlyphs("\x81\x40", white, fonts[kStatusFont].handle, black);
+    PrepareAscii(fonts[kKeyFont], white);
+    // The opening scene: its messages, speakers, choice and letter.
+    PrepareFileGlyphs("data/text/event.txt", white, fonts[kMessageFont].handle, black);
+    PrepareFileGlyphs("data/text/event.txt", white, fonts[kNameFont].handle, black);
+    PrepareFileGlyphs("data/text/book.txt", white, fonts[kMessageFont].handle, black);  // its letter
+    // The menu's pages (and the title's load page): entries, headings,
+    // labels, lists, names, power lines, descriptions and key hints.
+    for (const int n : {kMenuFont, kMenuHeadingFont, kLabelFont, kMessageFont, kNameFont, kPowerFont, kDescriptionFont}) {
+        PrepareAscii(fonts[n], white);
     }
-    PrepareFileGlyphs("data/text/endroll.txt", white, fonts[kHeadingFont].handle, black);
-    for (const FontSlot& font : fonts) PrepareAscii(font, white);
     for (const int n : {kMessageFont, kNameFont, kPowerFont, kDescriptionFont, kStatusFont}) {
         PrepareTextGlyphs(kInterfaceCharacters, white, fonts[n].handle, black);
     }
@@ -59,4 +77,19 @@ void PrepareGameGlyphs(const FontSlot (&fonts)[kFontCount]) {
     PrepareTextGlyphs(kInterfaceCharacters, gold, fonts[kPowerFont].handle, black);
     PrepareAscii(fonts[kPowerFont], gold);
     PrepareTextGlyphs("NEW", MakeColor(255, 0, 100), fonts[kMessageFont].handle, black);
+}
+
+void PrepareGameGlyphs(const FontSlot (&fonts)[kFontCount]) {
+    PrepareSoonGlyphs(fonts);
+    const KitColor white = MakeColor(255, 255, 255);
+    const KitColor black = MakeColor(0, 0, 0);
+    // The rest: the other scripts' messages and names, and every font's
+    // printable ASCII (the fonts asked for above again cost the thread next
+    // to nothing: a glyph it has made is skipped).
+    for (const char* script : kLaterScripts) {
+        PrepareFileGlyphs(script, white, fonts[kMessageFont].handle, black);
+        PrepareFileGlyphs(script, white, fonts[kNameFont].handle, black);
+    }
+    PrepareFileGlyphs("data/text/endroll.txt", white, fonts[kHeadingFont].handle, black);
+    for (const FontSlot& font : fonts) PrepareAscii(font, white);
 }

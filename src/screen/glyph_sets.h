@@ -4,5 +4,11 @@
 
 #include "screen/fonts.h"
 
-// Asks the kit for them: called once the fonts are made, at start-up.
+// Asks the kit for them, those a player can need soonest first: called once
+// the fonts are made, at start-up.
 void PrepareGameGlyphs(const FontSlot (&fonts)[kFontCount]);
+
+// The first part of PrepareGameGlyphs: what the title, a new game's first
+// frames (the status and hot-key panels, the opening scene) and the menu's
+// pages draw and measure.
+void PrepareSoonGlyphs(const FontSlot (&fonts)[kFontCount]);

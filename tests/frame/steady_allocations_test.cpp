@@ -18,6 +18,7 @@
 #include "menus/menu_state.h"
 #include "platform/kit.h"
 #include "platform/kit_music.h"
+#include "screen/glyph_sets.h"
 #include "audio/bgm_bank.h"
 
 #include <chrono>
@@ -32,6 +33,7 @@
 // allocation declarations with it).
 int SoundsBeingDecoded();
 int RecordsInUse();  // platform/kit_preparing.h
+void DropGlyphRequests();  // platform/kit_glyphs.h
 
 namespace {
 
@@ -110,8 +112,12 @@ struct CountedRun {
 // Which frames count: the steady ones, by all threads' allocations; or every
 // frame, room changes and music starts included, by the main thread's own.
 enum class Counted { kSteadyFrames, kEveryFrameOnTheMainThread };
+// Which glyphs the kit prepares: all that start-up asks for, or only the
+// first of them (PrepareSoonGlyphs), as a loaded machine has them when a
+// player starts at once.
+enum class Glyphs { kAll, kSoonOnly };
 
-CountedRun RunReplay(const char* path, Counted counted = Counted::kSteadyFrames) {
+CountedRun RunReplay(const char* path, Counted counted = Counted::kSteadyFrames, Glyphs glyphs = Glyphs::kAll) {
     CountedRun run;
     ReplaySession replay;
     char error[512] = {};
@@ -127,6 +133,10 @@ CountedRun RunReplay(const char* path, Counted counted = Counted::kSteadyFrames)
     std::memset(PrevKeyState, 0, sizeof PrevKeyState);
     auto game = std::make_unique<GameState>();
     ResetGameState(*game, ResetForm::kStartUp);
+    if (glyphs == Glyphs::kSoonOnly) {
+        DropGlyphRequests();
+        PrepareSoonGlyphs(game->fonts);
+    }
     SelectDrawTarget(kBackBuffer);
     // Start-up hands the effect sheets to the kit's preparing thread and the
     // sound effects to its decoding thread: their work, and the textures made
@@ -413,6 +423,20 @@ TEST(SteadyAllocationsTest, RoomChangesWithTheirMusicAllocateNothingOnTheMainThr
         EXPECT_GE(plays, 1) << replay << ": the mixer started no stream";
         EXPECT_EQ(run.allocating, "") << replay << ": frames that allocated on the main thread";
     }
+}
+
+// The glyph thread serves what a player can need soonest first: with only
+// that prepared, the title, a new game's first frame (the status and hot-key
+// panels), the opening scene (its pages, choice and letter) and the menu's
+// pages draw and measure their texts without rendering or shaping any, so
+// without allocating, whatever the thread has yet to do.
+TEST(SteadyAllocationsTest, TheFirstMinuteOfAGameAllocatesNothingWithOnlyTheSoonestGlyphsPrepared) {
+    ASSERT_EQ(StartKit(false), 0);
+    const char* replay = "tests/fixtures/text/opening_and_menu.txt";
+    const CountedRun run = RunReplay(replay, Counted::kEveryFrameOnTheMainThread, Glyphs::kSoonOnly);
+    EndKit();
+    EXPECT_EQ(run.failures, 0) << replay << " went astray";
+    EXPECT_EQ(run.allocating, "") << replay << ": frames that allocated on the main thread";
 }
 
 // Every text the game can show has its glyphs rendered ahead, from start-up
