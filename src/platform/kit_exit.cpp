@@ -3,6 +3,7 @@
 #include "platform/kit_glyphs.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_preparing.h"
+#include "platform/start_heap.h"
 
 #include <SDL.h>
 
@@ -36,6 +37,8 @@ void AtExit() {
     StopPreparingThread();
     StopGlyphThreadAtExit();
     JoinSoundDecoder();
+    // An end during start-up: the thread paging in its heap is joined too.
+    EndStartUpHeap();
 }
 
 }  // namespace

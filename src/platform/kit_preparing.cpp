@@ -86,7 +86,17 @@ constexpr int kRecords = 2048;
 alignas(64) unsigned char RecordBlocks[kRecords][kRecordBytes];
 int FreeRecords[kRecords];
 int FreeRecordCount = 0;
-SDL_SpinLock RecordLock = 0;
+// A spin lock of our own atomics (not SDL's, whose atomics sit in a library
+// the thread sanitizer does not see into): held for a few instructions.
+std::atomic_flag RecordLock = ATOMIC_FLAG_INIT;
+
+void LockRecords() {
+    while (RecordLock.test_and_set(std::memory_order_acquire)) {
+    }
+}
+
+void UnlockRecords() { RecordLock.clear(std::memory_order_release); }
+
 std::atomic<bool> RecordsOpen{false};
 std::atomic<SDL_threadID> MainThread{0};
 
@@ -103,19 +113,19 @@ void* TakeRecord(std::size_t size) {
         return nullptr;
     }
     void* block = nullptr;
-    SDL_AtomicLock(&RecordLock);
+    LockRecords();
     if (FreeRecordCount > 0) {
         block = RecordBlocks[FreeRecords[--FreeRecordCount]];
     }
-    SDL_AtomicUnlock(&RecordLock);
+    UnlockRecords();
     return block;
 }
 
 void GiveBackRecord(void* block) {
     const auto index = static_cast<int>((static_cast<unsigned char*>(block) - &RecordBlocks[0][0]) / kRecordBytes);
-    SDL_AtomicLock(&RecordLock);
+    LockRecords();
     FreeRecords[FreeRecordCount++] = index;
-    SDL_AtomicUnlock(&RecordLock);
+    UnlockRecords();
 }
 
 void* MallocOrSpare(std::size_t size) {
@@ -161,10 +171,10 @@ void InitKitPreparing() {
     MainThread.store(SDL_ThreadID(), std::memory_order_relaxed);
     // Puts the kit's functions in front of SDL's allocations, once.
     if (SdlMalloc != nullptr) return;
-    SDL_AtomicLock(&RecordLock);
+    LockRecords();
     for (int i = 0; i < kRecords; ++i) FreeRecords[i] = kRecords - 1 - i;
     FreeRecordCount = kRecords;
-    SDL_AtomicUnlock(&RecordLock);
+    UnlockRecords();
     SDL_GetMemoryFunctions(&SdlMalloc, &SdlCalloc, &SdlRealloc, &SdlFree);
     if (SDL_SetMemoryFunctions(MallocOrSpare, Calloc, Realloc, Free) != 0) SdlMalloc = nullptr;
 }
@@ -174,9 +184,9 @@ void UseRecordStore() {
 }
 
 int RecordsInUse() {
-    SDL_AtomicLock(&RecordLock);
+    LockRecords();
     const int inUse = SdlMalloc == nullptr ? 0 : kRecords - FreeRecordCount;
-    SDL_AtomicUnlock(&RecordLock);
+    UnlockRecords();
     return inUse;
 }
 

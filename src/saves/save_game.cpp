@@ -91,7 +91,7 @@ int ReadSaveSlots(SaveSlot (&slots)[kSaveSlotCount]) {
 }
 
 void ApplySaveSlot(const SaveSlot& slot, GameState& game) {
-    char reason[kSaveCheckReasonSize];
+    char reason[kSaveCheckReasonSize] = {};
     if (SaveSlotIsEmpty(slot) || !CheckSaveSlot(slot, reason)) {
         std::fprintf(stderr, "velmora: the save slot cannot be loaded: %s\n", reason[0] != '\0' ? reason : "empty");
         return;

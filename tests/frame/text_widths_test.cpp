@@ -7,6 +7,7 @@
 // makes. The places cover all of them, so no text is left to be shaped whole.
 #include <gtest/gtest.h>
 
+#include "combat/skills.h"
 #include "frame/frame_loop.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
@@ -51,6 +52,8 @@ int RunReplay(const char* path) {
     FrameCount = 0;
     std::memset(KeyState, 0, sizeof KeyState);
     std::memset(PrevKeyState, 0, sizeof PrevKeyState);
+    // The hot keys outlive a game in the process; a fresh process starts with none.
+    ClearHotKeys();
     auto game = std::make_unique<GameState>();
     ResetGameState(*game, ResetForm::kStartUp);
     SelectDrawTarget(kBackBuffer);
@@ -119,6 +122,8 @@ TEST(TextWidthsTest, EveryTextSummedFromItsGlyphsPlacesIsAsWideAsShapedWhole) {
         EndKit();
     }
     ASSERT_EQ(StartKit(true), 0);
+    // The hot keys outlive a game in the process; a fresh process starts with none.
+    ClearHotKeys();
     auto game = std::make_unique<GameState>();
     ResetGameState(*game, ResetForm::kStartUp);
     WaitForPreparedGlyphs();

@@ -137,6 +137,16 @@ TEST_F(SaveLoadTest, ASlotThatFailsItsChecksInMemoryChangesNothing) {
     EXPECT_EQ(LoadPending, 0);
 }
 
+TEST_F(SaveLoadTest, AnEmptySlotChangesNothingAndSaysSo) {
+    LoadPending = 1;
+    ::LoadSlot = 3;  // never saved
+    ::testing::internal::CaptureStderr();
+    ResetGameState(*game, ResetForm::kReset);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "velmora: the save slot cannot be loaded: empty\n");
+    EXPECT_EQ(game->mapState.mapId, 0);
+    EXPECT_EQ(LoadPending, 0);
+}
+
 // Every slot file kept for the fuzzer either shows as empty or loads into a
 // game that stands inside its room.
 TEST_F(SaveLoadTest, EveryKeptFuzzInputIsRefusedOrLoadsInsideItsRoom) {
