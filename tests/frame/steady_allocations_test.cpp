@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "allocation_counter.h"
+#include "in_process_replay.h"
 #include "frame/frame_loop.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
@@ -120,17 +121,7 @@ enum class Glyphs { kAll, kSoonOnly };
 CountedRun RunReplay(const char* path, Counted counted = Counted::kSteadyFrames, Glyphs glyphs = Glyphs::kAll) {
     CountedRun run;
     ReplaySession replay;
-    char error[512] = {};
-    if (!StartReplay(path, &replay, error, sizeof error)) {
-        ADD_FAILURE() << error;
-        return run;
-    }
-    std::uint32_t seed = 0;
-    TakeStartingSeed(replay, &seed);
-    SeedRandom(seed);
-    FrameCount = 0;
-    std::memset(KeyState, 0, sizeof KeyState);
-    std::memset(PrevKeyState, 0, sizeof PrevKeyState);
+    if (!StartInProcessReplay(path, replay)) return run;
     auto game = std::make_unique<GameState>();
     ResetGameState(*game, ResetForm::kStartUp);
     if (glyphs == Glyphs::kSoonOnly) {
@@ -224,8 +215,12 @@ TEST(SteadyAllocationsTest, ASteadyFrameAllocatesNothingInWalksAndFights) {
         EndKit();
         EXPECT_EQ(run.failures, 0) << test.replay << " went astray";
         EXPECT_GT(run.steadyFrames, 100) << test.replay;
-        if (test.effects) EXPECT_GT(run.framesWithEffects, 50) << test.replay;
-        if (test.enemies) EXPECT_GT(run.framesWithEnemies, 50) << test.replay;
+        if (test.effects) {
+            EXPECT_GT(run.framesWithEffects, 50) << test.replay;
+        }
+        if (test.enemies) {
+            EXPECT_GT(run.framesWithEnemies, 50) << test.replay;
+        }
         EXPECT_EQ(run.allocating, "") << test.replay << ": steady frames that allocated";
     }
 }

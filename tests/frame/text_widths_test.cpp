@@ -7,7 +7,7 @@
 // makes. The places cover all of them, so no text is left to be shaped whole.
 #include <gtest/gtest.h>
 
-#include "combat/skills.h"
+#include "in_process_replay.h"
 #include "frame/frame_loop.h"
 #include "frame/game_start.h"
 #include "frame/mode_flags.h"
@@ -41,19 +41,7 @@ void WaitForPreparedGlyphs() {
 // Runs the replay in the kit as it is, with every frame drawn.
 int RunReplay(const char* path) {
     ReplaySession replay;
-    char error[512] = {};
-    if (!StartReplay(path, &replay, error, sizeof error)) {
-        ADD_FAILURE() << error;
-        return 1;
-    }
-    std::uint32_t seed = 0;
-    TakeStartingSeed(replay, &seed);
-    SeedRandom(seed);
-    FrameCount = 0;
-    std::memset(KeyState, 0, sizeof KeyState);
-    std::memset(PrevKeyState, 0, sizeof PrevKeyState);
-    // The hot keys outlive a game in the process; a fresh process starts with none.
-    ClearHotKeys();
+    if (!StartInProcessReplay(path, replay)) return 1;
     auto game = std::make_unique<GameState>();
     ResetGameState(*game, ResetForm::kStartUp);
     SelectDrawTarget(kBackBuffer);
